@@ -1,0 +1,17 @@
+# One helper registers every test program, so data paths and environment stay alike.
+#   ana_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT])
+# Without QT the program is a GoogleTest binary whose cases CTest lists one by one;
+# with QT it is a Qt Test program run on the offscreen platform.
+function(ana_add_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ana_warnings)
+  target_compile_definitions(${T_NAME} PRIVATE ANA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  if(T_QT)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    include(GoogleTest)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

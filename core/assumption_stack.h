@@ -1,0 +1,111 @@
+#pragma once
+// The assumption stack: the only record of the search. Index 1 is a sentinel,
+// entries run from 2 to the stack top, each naming a cell and the value assumed
+// there. The working layer is always rebuilt from a whole layer plus all entries;
+// a move never undoes cells one by one.
+
+#include "board_model.h"
+
+namespace ana {
+
+template <class V>
+struct StackEntry {
+    static constexpr int kValueBase = V::kEntryBase;
+    static constexpr int row(int32_t e) { return e / (kValueBase * kValueBase); }
+    static constexpr int column(int32_t e) { return (e / kValueBase) % kValueBase; }
+    static constexpr int value(int32_t e) { return e % kValueBase; }
+    static constexpr int32_t make(int row, int column, int value) {
+        return (row * kValueBase + column) * kValueBase + value;
+    }
+};
+
+// Empties every entry; the stack top is left as it is.
+template <class V>
+void clearStack(BoardModel<V>& m) {
+    m.stack.fill(0);
+}
+
+// Chooses the next assumption cell: the empty working cell with the most exclusions,
+// counting only cells with at least two candidates left; ties go to the earliest row,
+// then column. The first value tried is always 1. Nothing changes when no cell qualifies.
+template <class V>
+void push(BoardModel<V>& m) {
+    constexpr int n = V::kSide;
+    for (int want = n - 2; want >= 0; --want) {
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                if (m.at(c, r, m.workingSlot) == 0 && m.at(c, r, m.exclusionSlot) == want) {
+                    ++m.stackTop;
+                    m.stack[m.stackTop] = StackEntry<V>::make(r, c, 1);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// Writes every entry's value into the working layer, oldest first.
+template <class V>
+void apply(BoardModel<V>& m) {
+    using E = StackEntry<V>;
+    for (int i = 2; i <= m.stackTop; ++i) {
+        const int32_t e = m.stack[i];
+        m.at(E::column(e), E::row(e), m.workingSlot) = static_cast<int16_t>(E::value(e));
+    }
+}
+
+template <class V>
+void restart(BoardModel<V>& m) {
+    m.copyLayer(m.workingSlot, m.baseSlot);
+    apply(m);
+}
+
+// The top cell keeps its old value in the working layer; the consistency check
+// writes the new one when it decodes the top entry.
+template <class V>
+void nextValue(BoardModel<V>& m) {
+    restart(m);
+    ++m.stack[m.stackTop];
+}
+
+// Removes the top entry and advances the one below; a run of entries at the last
+// value unwinds several levels. When the carry reaches the sentinel it becomes 1
+// and the search is over.
+template <class V>
+void popWithCarry(BoardModel<V>& m) {
+    using E = StackEntry<V>;
+    for (;;) {
+        m.stack[m.stackTop] = 0;
+        --m.stackTop;
+        if (E::value(m.stack[m.stackTop]) != V::kSide) break;
+    }
+    ++m.stack[m.stackTop];
+}
+
+template <class V>
+void backtrack(BoardModel<V>& m) {
+    m.changedFlag = 2;
+    m.advancedFlag = 1;
+    popWithCarry(m);
+    if (m.stackTop >= 2) restart(m);
+}
+
+// The move after a failed or solved top assumption.
+template <class V>
+void stepOn(BoardModel<V>& m) {
+    if (StackEntry<V>::value(m.stack[m.stackTop]) == V::kSide) {
+        backtrack(m);
+    } else {
+        nextValue(m);
+    }
+}
+
+// The values assumed at the first four levels read as one decimal number.
+template <class V>
+int assumptionCount(const BoardModel<V>& m) {
+    using E = StackEntry<V>;
+    return E::value(m.stack[2]) * 1000 + E::value(m.stack[3]) * 100 + E::value(m.stack[4]) * 10 +
+           E::value(m.stack[5]);
+}
+
+}  // namespace ana

@@ -1,0 +1,130 @@
+#pragma once
+// The board model: one process-wide record of a puzzle under analysis.
+//
+// The cell array is indexed column, row, slot. Slots 1..N are candidate flags
+// (0 = possible, 1 = excluded); the layers sit above them and are always reached
+// through their slot numbers, never through fixed positions. The window handlers
+// and the analysis worker share this object; only the running and abort flags
+// are crossed between threads while a run is active.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "variant.h"
+
+namespace ana {
+
+template <class V>
+class BoardModel {
+public:
+    static constexpr int kSide = V::kSide;
+    static constexpr int kCells = V::kSide * V::kSide;
+
+    BoardModel() { startUp(); }
+    BoardModel(const BoardModel&) = delete;
+    BoardModel& operator=(const BoardModel&) = delete;
+
+    int16_t& at(int column, int row, int slot) { return m_cells[column][row][slot]; }
+    int16_t at(int column, int row, int slot) const { return m_cells[column][row][slot]; }
+
+    // Every cell takes the source slot's value; the ambiguous marker becomes 0.
+    void copyLayer(int target, int source) {
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) {
+                const int16_t v = m_cells[c][r][source];
+                m_cells[c][r][target] = v == V::kAmbiguous ? 0 : v;
+            }
+        }
+    }
+
+    // Slots 1..k of every cell become 0; slot 0 and the slots above k keep their values.
+    void clearUpTo(int k) {
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) {
+                for (int s = 1; s <= k; ++s) m_cells[c][r][s] = 0;
+            }
+        }
+    }
+
+    // Number of cells of a layer holding a value 1..N.
+    int countValues(int slot) const {
+        int n = 0;
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) {
+                const int v = m_cells[c][r][slot];
+                n += v >= 1 && v <= kSide;
+            }
+        }
+        return n;
+    }
+
+    // Box b (1..N), member m (1..N): a cell code row * base + column.
+    int16_t boxMember(int b, int m) const { return m_box[b][m]; }
+    static constexpr int codeRow(int code) { return code / V::kCellCodeBase; }
+    static constexpr int codeColumn(int code) { return code % V::kCellCodeBase; }
+
+    // The start-up step: everything as a freshly started program has it. The
+    // layers and the stack keep their contents, as they are zero at program start.
+    void startUp() {
+        selectedSymbol = "  ";
+        selectedValue = 0;
+        side = kSide;
+        singleThreshold = kSide - 1;
+        baseSlot = V::kLayers.base;
+        checkpointSlot = V::kLayers.checkpoint;
+        givenSlot = V::kLayers.given;
+        exclusionSlot = V::kLayers.exclusion;
+        answerSlot = V::kLayers.answer;
+        workingSlot = V::kLayers.working;
+        entrySlot = V::kLayers.entry;
+        for (int b = 1; b <= kSide; ++b) {
+            for (int m = 1; m <= kSide; ++m) {
+                m_box[b][m] = static_cast<int16_t>(V::boxRow(b, m) * V::kCellCodeBase +
+                                                   V::boxColumn(b, m));
+            }
+        }
+        changedFlag = 2;
+        outcomeState = 2;
+        filledCount = 0;
+        dirtyFlag = 0;
+        runningFlag = 0;
+        abortFlag = 1;
+    }
+
+    // Globals of the model, named as the system names them.
+    int side = 0;
+    int singleThreshold = 0;
+    int baseSlot = 0, checkpointSlot = 0, givenSlot = 0, exclusionSlot = 0;
+    int answerSlot = 0, workingSlot = 0, entrySlot = 0;
+    std::string selectedSymbol;
+    int16_t selectedValue = 0;
+    std::string saveFolderRoot;  // set by the program; empty in tests until they choose one
+    std::string saveFolder;
+    std::string currentFileName;
+    int changedFlag = 0;   // 2 = something placed or to check again, 0 = settled
+    int outcomeState = 0;  // 2 = proceeds or ended normally, 0 = stopped
+    int filledCount = 0;
+    int dirtyFlag = 0;
+    int tentativeFlag = 0;
+    std::atomic<uint8_t> runningFlag{0};
+    std::atomic<uint8_t> abortFlag{0};  // 1 = carry on, 0 = abort requested
+    int stackTop = 0;
+    std::array<int32_t, V::kStackCapacity> stack{};
+    int solutionCount = 0;
+    int assumptionLimit = 0;
+    int advancedFlag = 0;
+    double startTime = 0;    // days, as the date-time of the platform
+    double currentTime = 0;
+    // Per value: candidate cells in the current box, column and row of the last one (details view).
+    std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
+
+private:
+    int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};
+    int16_t m_box[V::kSide + 1][V::kSide + 1]{};
+};
+
+using ClassicModel = BoardModel<ClassicVariant>;
+
+}  // namespace ana

@@ -1,0 +1,123 @@
+#pragma once
+// The ana9x9 board drawings: status reset, white-out, full redraw and clear board.
+// Everything is drawn at fixed client positions over the board picture; texts are
+// opaque, so a later text at the same place covers an earlier one. The analysis run
+// draws through these from its worker, the window handlers from the user-interface thread.
+
+#include <string>
+
+#include "assumption_stack.h"
+#include "board_model.h"
+#include "canvas.h"
+#include "clock.h"
+
+namespace ana {
+
+// Client positions of the ana9x9 drawings (the picture's cells are 40 pixels).
+struct ClassicDrawing {
+    static constexpr int cellX(int column) { return (column - 1) * 40 + 27; }
+    static constexpr int cellY(int row) { return (row - 1) * 40 + 23; }
+    static constexpr int kTextAreaWidth = 31;
+    static constexpr int kTextAreaHeight = 33;
+    static constexpr int kValueSize = 25;
+    static constexpr int kCandidateSize = 10;
+    static constexpr int kCandidateStep = 11;
+    static constexpr int kStatusY = 410;
+    static constexpr int kCounterX = 20;
+    static constexpr int kElapsedX = 220;
+    static constexpr int kCountX = 420;
+    static constexpr int kStatusSize = 18;
+    static constexpr int kSymbolX = 490;
+    static constexpr int kSymbolY = 345;
+};
+
+namespace text {
+inline constexpr const char* kBlankCell = "  ";
+// Ten spaces, an ideographic space and nine spaces: blanks the solution counter.
+inline constexpr const char* kBlankCounter = "          \u3000         ";
+inline constexpr const char* kBlankStatus = "                         ";  // 25 spaces
+}  // namespace text
+
+template <class V>
+void statusReset(BoardModel<V>& m, Canvas& canvas) {
+    using D = ClassicDrawing;
+    for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
+    canvas.setFontSize(D::kValueSize);
+    canvas.textOut(D::kCounterX, D::kStatusY, text::kBlankCounter);
+    canvas.textOut(D::kElapsedX, D::kStatusY, text::kBlankStatus);
+    canvas.textOut(D::kCountX, D::kStatusY, text::kBlankStatus);
+    clearStack(m);
+}
+
+// Fills every cell's text area white. The font colour stays white afterwards.
+template <class V>
+void whiteOut(const BoardModel<V>&, Canvas& canvas) {
+    using D = ClassicDrawing;
+    canvas.setFontColour(colour::kWhite);
+    canvas.setBrushColour(colour::kWhite);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            canvas.fillRect(Rect{D::cellX(c), D::cellY(r), D::kTextAreaWidth, D::kTextAreaHeight});
+        }
+    }
+    canvas.setFontSize(D::kValueSize);
+}
+
+inline void drawCellText(Canvas& canvas, int column, int row, Colour c, const std::string& s) {
+    canvas.setFontSize(ClassicDrawing::kValueSize);
+    canvas.setFontColour(c);
+    canvas.textOut(ClassicDrawing::cellX(column), ClassicDrawing::cellY(row), s);
+}
+
+// Elapsed seconds since the start time, and the assumption count.
+template <class V>
+void drawStatusLine(BoardModel<V>& m, Canvas& canvas) {
+    using D = ClassicDrawing;
+    m.currentTime = nowDays();
+    canvas.setFontSize(D::kStatusSize);
+    canvas.setFontColour(colour::kTimeGreen);
+    canvas.textOut(D::kElapsedX, D::kStatusY,
+                   "経過時間" + std::to_string(wholeSecondsBetween(m.startTime, m.currentTime)) +
+                       "秒");
+    canvas.setFontColour(colour::kCountBrown);
+    canvas.textOut(D::kCountX, D::kStatusY, "仮定数" + std::to_string(assumptionCount(m)));
+}
+
+// Paints the layers again without erasing: a cell shows its given in black if it has
+// one, else its answer in blue, else its entry in black, else its working value in red.
+template <class V>
+void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int working = m.at(c, r, m.workingSlot);
+            const int entry = m.at(c, r, m.entrySlot);
+            const int answer = m.at(c, r, m.answerSlot);
+            const int given = m.at(c, r, m.givenSlot);
+            if (working != 0) drawCellText(canvas, c, r, colour::kRed, std::to_string(working));
+            if (entry != 0) drawCellText(canvas, c, r, colour::kBlack, std::to_string(entry));
+            if (answer >= 1 && answer <= V::kSide) {
+                drawCellText(canvas, c, r, colour::kBlue, std::to_string(answer));
+            }
+            if (given != 0) drawCellText(canvas, c, r, colour::kBlack, std::to_string(given));
+        }
+    }
+    drawStatusLine(m, canvas);
+}
+
+// The clear box: an empty board model and empty cells on screen. The dirty flag, the
+// selected symbol and the current file name are kept.
+template <class V>
+void clearBoard(BoardModel<V>& m, Canvas& canvas) {
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    m.clearUpTo(m.entrySlot);
+    m.tentativeFlag = 0;
+    canvas.setFontSize(ClassicDrawing::kValueSize);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            canvas.textOut(ClassicDrawing::cellX(c), ClassicDrawing::cellY(r), text::kBlankCell);
+        }
+    }
+}
+
+}  // namespace ana

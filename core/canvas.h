@@ -1,0 +1,126 @@
+#pragma once
+// What the engine draws through: the window canvas's state (font size, font colour,
+// brush colour), opaque text at a point, rectangle fills, and the status labels.
+// Implementations: RecordingCanvas for tests, NullCanvas for headless runs, and the
+// window's image canvas.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ana {
+
+// $00BBGGRR, the platform colour value the drawings are specified in.
+using Colour = uint32_t;
+
+namespace colour {
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kRed = 0x0000FF;
+constexpr Colour kBlue = 0xFF0000;
+constexpr Colour kCyan = 0xFFFF00;
+constexpr Colour kOlive = 0x008080;
+constexpr Colour kCounterRed = 0x4040FF;  // solution counter
+constexpr Colour kTimeGreen = 0x00CC00;   // elapsed time
+constexpr Colour kCountBrown = 0x4488CC;  // assumption count
+constexpr int red(Colour c) { return c & 0xFF; }
+constexpr int green(Colour c) { return (c >> 8) & 0xFF; }
+constexpr int blue(Colour c) { return (c >> 16) & 0xFF; }
+}  // namespace colour
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    void setFontSize(int points) { m_fontSize = points; }
+    void setFontColour(Colour c) { m_fontColour = c; }
+    void setBrushColour(Colour c) { m_brushColour = c; }
+    int fontSize() const { return m_fontSize; }
+    Colour fontColour() const { return m_fontColour; }
+    Colour brushColour() const { return m_brushColour; }
+
+    // Text with its top-left corner at (x, y), opaque on the brush colour. UTF-8.
+    virtual void textOut(int x, int y, std::string_view text) = 0;
+    virtual void fillRect(const Rect& r) = 0;
+    // Label1..Label17 of the window.
+    virtual void setLabel(int n, std::string_view text) = 0;
+
+private:
+    int m_fontSize = 9;
+    Colour m_fontColour = colour::kBlack;
+    Colour m_brushColour = colour::kWhite;
+};
+
+// Draws nothing; keeps the label texts, which headless runs report.
+class NullCanvas : public Canvas {
+public:
+    void textOut(int, int, std::string_view) override {}
+    void fillRect(const Rect&) override {}
+    void setLabel(int n, std::string_view text) override { m_labels[n] = std::string(text); }
+    std::string label(int n) const {
+        auto it = m_labels.find(n);
+        return it == m_labels.end() ? std::string() : it->second;
+    }
+
+private:
+    std::map<int, std::string> m_labels;
+};
+
+// Keeps every operation in order with the state it was made in.
+class RecordingCanvas : public Canvas {
+public:
+    enum class Kind { Text, Fill, Label };
+    struct Op {
+        Kind kind;
+        int x = 0, y = 0;
+        std::string text;  // text drawn, or label text
+        int fontSize = 0;
+        Colour fontColour = 0;
+        Colour brushColour = 0;
+        Rect rect;
+        int label = 0;
+    };
+
+    void textOut(int x, int y, std::string_view text) override {
+        m_ops.push_back(Op{Kind::Text, x, y, std::string(text), fontSize(), fontColour(),
+                           brushColour(), {}, 0});
+    }
+    void fillRect(const Rect& r) override {
+        m_ops.push_back(Op{Kind::Fill, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
+    }
+    void setLabel(int n, std::string_view text) override {
+        m_labels[n] = std::string(text);
+        m_ops.push_back(Op{Kind::Label, 0, 0, std::string(text), 0, 0, 0, {}, n});
+    }
+
+    const std::vector<Op>& ops() const { return m_ops; }
+    void clearOps() { m_ops.clear(); }
+    std::string label(int n) const {
+        auto it = m_labels.find(n);
+        return it == m_labels.end() ? std::string() : it->second;
+    }
+    // The texts drawn at one point, oldest first.
+    std::vector<Op> textsAt(int x, int y) const {
+        std::vector<Op> out;
+        for (const Op& op : m_ops) {
+            if (op.kind == Kind::Text && op.x == x && op.y == y) out.push_back(op);
+        }
+        return out;
+    }
+
+private:
+    std::vector<Op> m_ops;
+    std::map<int, std::string> m_labels;
+};
+
+}  // namespace ana

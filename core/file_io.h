@@ -1,0 +1,25 @@
+#pragma once
+// Plain file operations of the engine. Writes go to a temporary file in the same folder
+// and replace the target only when complete and flushed; renames never replace a file.
+
+#include <string>
+
+namespace ana {
+
+struct IoResult {
+    bool ok = true;
+    std::string reason;  // the system's reason when !ok
+    explicit operator bool() const { return ok; }
+};
+
+IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
+// Reads at most maxBytes; a short file gives what it has.
+IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
+bool fileExists(const std::string& path);
+bool directoryExists(const std::string& path);
+// One level; the result is not looked at by callers that follow the original behaviour.
+bool createDirectory(const std::string& path);
+// Fails, leaving both files, when the target exists.
+bool renameNoReplace(const std::string& from, const std::string& to);
+
+}  // namespace ana
