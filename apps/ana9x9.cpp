@@ -1,0 +1,23 @@
+// ana9x9: the classic 9 x 9 analyser. Binds the process-wide model to its window.
+
+#include <QApplication>
+#include <QDir>
+
+#include "classic/form1.h"
+#include "core/board_model.h"
+#include "platform/dialogs.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ana9x9"));
+
+    ana::ClassicModel model;
+    model.saveFolderRoot = (QDir::homePath() + QStringLiteral("/解析")).toStdString();
+    model.saveFolder = model.saveFolderRoot + "/数独";
+
+    platform::QtDialogs dialogs;
+    classic::TForm1 form(model, dialogs);
+    dialogs.setParent(&form);
+    form.show();
+    return app.exec();
+}

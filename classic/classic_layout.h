@@ -1,0 +1,93 @@
+#pragma once
+// The ana9x9 window as data: its caption and place, the control table, and the
+// geometry of the board picture. Positions are client pixels; the picture's
+// coordinates equal client coordinates.
+
+#include <array>
+#include <cstdint>
+
+#include "core/canvas.h"
+#include "platform/control_spec.h"
+
+namespace classic::layout {
+
+inline constexpr const char* kCaption = "数独解析ソフト「ぬえら」 ver. 1.16";
+inline constexpr int kLeft = 91;
+inline constexpr int kTop = 48;
+inline constexpr int kClientWidth = 663;
+inline constexpr int kClientHeight = 477;
+inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
+inline constexpr int kFontHeight = 12;
+inline constexpr const char* kOpenFilter = "txt|*.txt|all|*.*";
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::SpinRange;
+
+// Labels without a size are sized by their text.
+// clang-format off
+inline constexpr std::array<ControlSpec, 14> kControls{{
+    // kind               name         x    y    w    h  caption            font
+    {ControlKind::Image,  "Image1",    0,   0, 545, 409, ""},
+    {ControlKind::Button, "Button3", 568,  16,  75,  33, "ロード",           24},
+    {ControlKind::Button, "Button4", 568,  72,  75,  33, "表示",             24},
+    {ControlKind::Button, "Button5", 568, 128,  75,  33, "詳細",             24},
+    {ControlKind::Label,  "Label5",  552, 184,  96,  12, "仮定法の回数上限", 12},
+    {ControlKind::Edit,   "Edit1",   568, 200,  57,  20, "100",              12},
+    {ControlKind::UpDown, "UpDown1", 625, 200,  16,  20, "",                  0, "Edit1",
+     SpinRange{/*min*/ 100, /*max*/ 9000, /*step*/ 100, /*start*/ 100}},
+    {ControlKind::Button, "Button2", 568, 232,  75,  33, "セーブ",           24},
+    {ControlKind::Button, "Button6", 568, 280,  75,  33, "中断",             24},
+    {ControlKind::Button, "Button1", 568, 328,  75,  73, "解析",             27},
+    {ControlKind::Label,  "Label1",  560, 416,   0,   0, "",                 12},
+    {ControlKind::Label,  "Label2",  465, 432,   0,   0, "",                 20},
+    {ControlKind::Label,  "Label4",  210, 445,   0,   0, "",                 24},
+    {ControlKind::Label,  "Label3",  465, 456,   0,   0, " ",                16},
+}};
+// clang-format on
+
+// The board picture: 540 x 400, white, black lines.
+inline constexpr int kPictureWidth = 540;
+inline constexpr int kPictureHeight = 400;
+
+// Grid lines are centred on 20 + 40k, k = 0..9, across and down; the frame and box
+// borders (k = 0, 3, 6, 9) are 5 pixels wide, 18..22 around 20, the others 3.
+inline constexpr int kGridOrigin = 20;
+inline constexpr int kCellSize = 40;
+inline constexpr int kGridLines = 10;
+inline constexpr int kThickLine = 5;
+inline constexpr int kThinLine = 3;
+constexpr bool isThickLine(int k) { return k % 3 == 0; }
+
+// A box of the picture, edges as drawn (lines centred on them).
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Palette: nine 40-pixel boxes stacked from y 20 to 380, digits 1..9 top to bottom.
+inline constexpr Box kPalette{420, 20, 460, 380};
+inline constexpr int kPaletteBoxes = 9;
+inline constexpr int kPaletteOutline = 5;
+inline constexpr int kPaletteDigitPoints = 25;
+
+enum class CaptionPlace { Below, Above };
+
+struct CommandBox {
+    Box box;
+    ana::Colour fill;
+    const char* caption;
+    CaptionPlace place;
+};
+
+inline constexpr int kCommandOutline = 3;
+inline constexpr int kCommandCaptionPixels = 12;
+inline constexpr std::array<CommandBox, 3> kCommandBoxes{{
+    {{480, 20, 520, 60}, ana::colour::kWhite, "空白", CaptionPlace::Below},     // blank
+    {{480, 180, 520, 220}, ana::colour::kCyan, "クリア", CaptionPlace::Below},  // clear
+    {{480, 340, 520, 380}, ana::colour::kWhite, "表示", CaptionPlace::Above},   // symbol
+}};
+
+}  // namespace classic::layout

@@ -1,0 +1,125 @@
+#include "classic/form1.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "classic/board_picture.h"
+#include "classic/classic_layout.h"
+#include "core/board_view.h"
+#include "core/clock.h"
+#include "platform/image_canvas.h"
+
+namespace classic {
+
+namespace L = layout;
+
+TSS::TSS(ana::ClassicModel& model, platform::ImageSurface& surface, const QString& fontFamily,
+         const ana::SharedText& limitText, RunFunction run, ReportSink onReport)
+    : m_model(model),
+      m_surface(surface),
+      m_fontFamily(fontFamily),
+      m_limitText(limitText),
+      m_run(std::move(run)),
+      m_onReport(std::move(onReport)) {}
+
+void TSS::Execute() {
+    // The worker's own pen: its fonts stay on this thread, and its colours are never
+    // changed under it by a palette click on the user-interface thread.
+    platform::ImageCanvas canvas(m_surface, m_fontFamily);
+    const ana::RunReport report = m_run(m_model, canvas, m_limitText);
+    m_onReport(report);
+}
+
+TForm1::TForm1(ana::ClassicModel& model, platform::Dialogs& dialogs, RunFunction run,
+               QWidget* parent)
+    : platform::Form(QSize(L::kClientWidth, L::kClientHeight), QString::fromUtf8(L::kFontFamily),
+                     L::kFontHeight, parent),
+      m_model(model),
+      m_dialogs(dialogs),
+      m_run(std::move(run)) {
+    if (!m_run) {
+        m_run = [](ana::ClassicModel& m, ana::Canvas& canvas, const ana::SharedText& limit) {
+            return ana::runAnalysis(m, canvas, limit);
+        };
+    }
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(L::kCaption));
+    move(L::kLeft, L::kTop);
+    surface().paint([](QPainter& p) { drawBoardPicture(p); });
+    addControls(L::kControls);
+
+    auto* edit = control<QLineEdit>("Edit1");
+    m_limitText.set(edit->text().toStdString());
+    connect(edit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_limitText.set(text.toStdString()); });
+
+    const struct {
+        const char* name;
+        void (TForm1::*handler)();
+    } buttons[] = {
+        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
+        {"Button5", &TForm1::Button5Click}, {"Button6", &TForm1::Button6Click},
+    };
+    for (const auto& b : buttons) {
+        connect(control<QPushButton>(b.name), &QPushButton::clicked, this, b.handler);
+    }
+}
+
+TForm1::~TForm1() { stopWorker(); }
+
+void TForm1::joinWorker() {
+    if (m_worker) m_worker->join();
+}
+
+void TForm1::stopWorker() {
+    if (!m_worker) return;
+    if (m_model.runningFlag == 1) m_model.abortFlag = 0;
+    m_worker.reset();  // joins
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    stopWorker();
+    event->accept();
+}
+
+void TForm1::Button1Click() {
+    m_model.tentativeFlag = 0;
+    m_model.startTime = ana::nowDays();
+    if (m_model.runningFlag != 0) return;  // a run is active: only the clock restarts
+    // The previous worker may still be drawing its outcome after lowering the flag.
+    m_worker.reset();
+    // The flag goes up before the worker exists, so a run that ends at once cannot
+    // leave it up.
+    m_model.runningFlag = 1;
+    m_worker = std::make_unique<TSS>(
+        m_model, surface(), fontFamily(), m_limitText, m_run, [this](const ana::RunReport& r) {
+            if (r.error.empty()) return;
+            // Shown on the user-interface thread; dropped if the window is gone.
+            QMetaObject::invokeMethod(
+                this, [this, error = r.error] { m_dialogs.message(error); }, Qt::QueuedConnection);
+        });
+    m_worker->start();
+}
+
+void TForm1::Button2Click() {}
+
+void TForm1::Button3Click() {}
+
+void TForm1::Button4Click() {
+    if (m_model.runningFlag == 1) return;
+    // A finished run may still be drawing its outcome after lowering the flag.
+    joinWorker();
+    ana::whiteOut(m_model, canvas());
+    ana::fullRedraw(m_model, canvas());
+}
+
+void TForm1::Button5Click() {}
+
+void TForm1::Button6Click() { m_model.abortFlag = 0; }
+
+void TForm1::FormClick(QPoint clientPos) { (void)clientPos; }
+
+}  // namespace classic

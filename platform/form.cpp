@@ -1,0 +1,167 @@
+#include "platform/form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "platform/fonts.h"
+
+namespace platform {
+
+UpDown::UpDown(QLineEdit* buddy, SpinRange range, QWidget* parent)
+    : QWidget(parent),
+      m_buddy(buddy),
+      m_range(range),
+      m_up(new QToolButton(this)),
+      m_down(new QToolButton(this)) {
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+    }
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    m_buddy->installEventFilter(this);
+    m_buddy->setText(QString::number(m_range.position));
+}
+
+void UpDown::stepBy(int steps) {
+    // The spinner starts from the number in the edit when there is one, as the user
+    // may have typed over it.
+    bool ok = false;
+    const int typed = m_buddy->text().trimmed().toInt(&ok);
+    const int from = ok ? typed : m_range.position;
+    const long long next =
+        static_cast<long long>(from) + static_cast<long long>(steps) * m_range.step;
+    m_range.position =
+        static_cast<int>(std::clamp<long long>(next, m_range.minimum, m_range.maximum));
+    m_buddy->setText(QString::number(m_range.position));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepBy(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget* parent)
+    : QWidget(parent),
+      m_fontFamily(fontFamily),
+      m_surface(clientSize),
+      m_canvas(m_surface, fontFamily) {
+    setFixedSize(clientSize);
+    setFont(controlFont(fontHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.setLabelSink(this, [this](int n, const QString& text) { setLabelText(n, text); });
+    // Repaint what changed at most about 60 times a second, however often it is drawn.
+    m_repaintTimer.setInterval(16);
+    connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
+        const QRect dirty = m_surface.takeDirty();
+        if (!dirty.isEmpty()) update(dirty);
+    });
+    m_repaintTimer.start();
+}
+
+QFont Form::controlFont(int height) const { return fontWithPixelHeight(m_fontFamily, height); }
+
+QWidget* Form::addControl(const ControlSpec& spec) {
+    const QString caption = QString::fromUtf8(spec.caption);
+    const QRect geometry(spec.x, spec.y, spec.width, spec.height);
+    QWidget* parent = this;
+    if (spec.kind == ControlKind::RadioButton) {
+        if (auto* group = control<QGroupBox>(spec.owner)) parent = group;
+    }
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+        case ControlKind::Button:
+            w = new QPushButton(caption, parent);
+            break;
+        case ControlKind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = label;
+            break;
+        }
+        case ControlKind::Edit:
+            w = new QLineEdit(caption, parent);
+            break;
+        case ControlKind::UpDown:
+            w = new UpDown(control<QLineEdit>(spec.owner), spec.spin, parent);
+            break;
+        case ControlKind::Image:
+            // Shows the form's surface through itself; clicks pass on to the form.
+            w = new QWidget(parent);
+            break;
+        case ControlKind::CheckBox:
+            w = new QCheckBox(caption, parent);
+            break;
+        case ControlKind::GroupBox:
+            w = new QGroupBox(caption, parent);
+            break;
+        case ControlKind::RadioButton:
+            w = new QRadioButton(caption, parent);
+            break;
+    }
+    w->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.fontHeight > 0) w->setFont(controlFont(spec.fontHeight));
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label && spec.width == 0 && spec.height == 0) {
+        label->move(spec.x, spec.y);
+        label->adjustSize();
+        m_autoSized.insert(label);
+    } else {
+        w->setGeometry(geometry);
+    }
+    if (spec.kind == ControlKind::UpDown) {
+        // Arrow buttons share the height.
+        const auto buttons = w->findChildren<QToolButton*>();
+        const int half = spec.height / 2;
+        buttons[0]->setGeometry(0, 0, spec.width, half);
+        buttons[1]->setGeometry(0, half, spec.width, spec.height - half);
+    }
+    w->show();
+    return w;
+}
+
+void Form::addControls(std::span<const ControlSpec> specs) {
+    for (const ControlSpec& s : specs) addControl(s);
+}
+
+void Form::setLabelText(int n, const QString& text) {
+    auto* label = control<QLabel>(("Label" + std::to_string(n)).c_str());
+    if (!label) return;
+    label->setText(text);
+    if (m_autoSized.contains(label)) label->adjustSize();
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    m_surface.paintOnto(p, event->rect());
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click) FormClick(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The base of our windows: a fixed client area showing an ImageSurface, and named
+// controls placed from rows of data (Button1.., Label1.., Edit1 with UpDown1, Image1,
+// CheckBox1.., RadioButton1.. in GroupBox1). Subclasses connect the controls' events
+// to handlers named after them (Button1Click); a click on the window itself or on the
+// picture goes to FormClick with its client position.
+
+#include <QLineEdit>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+#include <span>
+
+#include "platform/control_spec.h"
+#include "platform/image_canvas.h"
+
+class QLabel;
+class QToolButton;
+
+namespace platform {
+
+// Up-down spinner bound to an edit box: steps the number in the edit within its range,
+// without wrapping or thousands separators. The edit keeps the text, so it stays
+// readable and settable as text.
+class UpDown : public QWidget {
+    Q_OBJECT
+  public:
+    UpDown(QLineEdit* buddy, SpinRange range, QWidget* parent);
+    const SpinRange& range() const { return m_range; }
+    int position() const { return m_range.position; }
+    // What a click on the up (+1) or down (-1) arrow does.
+    void stepBy(int steps);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QLineEdit* m_buddy;
+    SpinRange m_range;
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    // fontFamily: the window font; canvas texts are named in it too.
+    Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget* parent = nullptr);
+
+    QWidget* addControl(const ControlSpec& spec);
+    void addControls(std::span<const ControlSpec> specs);
+
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    ImageSurface& surface() { return m_surface; }
+    // The canvas of the user-interface thread; a worker draws through its own.
+    ImageCanvas& canvas() { return m_canvas; }
+    const QString& fontFamily() const { return m_fontFamily; }
+
+    // Label n's text now, on the user-interface thread (canvas labels arrive here).
+    void setLabelText(int n, const QString& text);
+
+  protected:
+    virtual void FormClick(QPoint clientPos) { (void)clientPos; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QFont controlFont(int height) const;
+
+    QString m_fontFamily;
+    ImageSurface m_surface;
+    ImageCanvas m_canvas;
+    QTimer m_repaintTimer;
+    QSet<QLabel*> m_autoSized;
+    bool m_pressed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+// The window layer: image canvas drawing and its redraw shortcut, label delivery across
+// threads, form controls and click routing.
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QtTest>
+#include <thread>
+
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/image_canvas.h"
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+namespace {
+
+const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+bool containsColour(const QImage& image, const QRect& area, QColor colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) return true;
+        }
+    }
+    return false;
+}
+
+class ClickForm : public platform::Form {
+  public:
+    ClickForm() : Form(QSize(300, 200), kFont, 12) {}
+    std::vector<QPoint> clicks;
+
+  protected:
+    void FormClick(QPoint clientPos) override { clicks.push_back(clientPos); }
+};
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opaqueTextCoversEarlierText();
+    void redrawShortcut_data();
+    void redrawShortcut();
+    void labelsFromAnotherThreadArriveInOrder();
+    void labelTextsReachTheFormsLabels();
+    void clicksOnTheWindowAndPictureGoToFormClick();
+    void pointsConvertAt96Dpi();
+    void openFilterBecomesQtNameFilter();
+};
+
+void PlatformTest::opaqueTextCoversEarlierText() {
+    platform::ImageSurface surface(QSize(200, 80));
+    platform::ImageCanvas canvas(surface, kFont);
+    canvas.setFontSize(25);
+    canvas.setFontColour(ana::colour::kRed);
+    canvas.textOut(10, 10, "88");
+    const QRect area(10, 10, 60, 40);
+    QVERIFY(containsColour(surface.snapshot(), area, Qt::red));
+
+    canvas.setFontColour(ana::colour::kBlue);
+    canvas.textOut(10, 10, "88");
+    QVERIFY(!containsColour(surface.snapshot(), area, Qt::red));
+
+    // The background of a text is its brush colour, from its top-left corner on.
+    canvas.setBrushColour(ana::colour::kCyan);
+    canvas.setFontColour(ana::colour::kBlack);
+    canvas.textOut(120, 10, "1");
+    const QImage image = surface.snapshot();
+    QCOMPARE(image.pixelColor(120, 10), QColor(Qt::cyan));
+    QCOMPARE(image.pixelColor(119, 10), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(120, 9), QColor(Qt::white));
+}
+
+enum class Between {
+    Nothing,
+    OtherColour,
+    OtherBrush,
+    OtherSize,
+    OtherText,
+    OverlappingFill,
+    DistantFill,
+    OverlappingText,
+    DistantText,
+    FreePainting
+};
+
+void PlatformTest::redrawShortcut_data() {
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<bool>("drawnAgain");
+    QTest::newRow("identical") << Between::Nothing << false;
+    QTest::newRow("font colour differs") << Between::OtherColour << true;
+    QTest::newRow("brush differs") << Between::OtherBrush << true;
+    QTest::newRow("size differs") << Between::OtherSize << true;
+    QTest::newRow("text differs") << Between::OtherText << true;
+    QTest::newRow("covered by a fill") << Between::OverlappingFill << true;
+    QTest::newRow("fill elsewhere") << Between::DistantFill << false;
+    QTest::newRow("covered by another text") << Between::OverlappingText << true;
+    QTest::newRow("text elsewhere") << Between::DistantText << false;
+    QTest::newRow("picture repainted") << Between::FreePainting << true;
+}
+
+// Draws "5" at (20, 20), does something, draws "5" again as first drawn: the second
+// draw must paint only when the image no longer shows exactly that text.
+void PlatformTest::redrawShortcut() {
+    QFETCH(Between, between);
+    QFETCH(bool, drawnAgain);
+    platform::ImageSurface surface(QSize(300, 100));
+    platform::ImageCanvas canvas(surface, kFont);
+    auto drawFive = [&] {
+        canvas.setFontSize(25);
+        canvas.setFontColour(ana::colour::kBlack);
+        canvas.setBrushColour(ana::colour::kWhite);
+        canvas.textOut(20, 20, "5");
+    };
+    drawFive();
+    switch (between) {
+        case Between::Nothing:
+            break;
+        case Between::OtherColour:
+            canvas.setFontColour(ana::colour::kRed);
+            break;
+        case Between::OtherBrush:
+            canvas.setBrushColour(ana::colour::kCyan);
+            break;
+        case Between::OtherSize:
+            canvas.setFontSize(18);
+            break;
+        case Between::OtherText:
+            canvas.textOut(20, 20, "6");
+            break;
+        case Between::OverlappingFill:
+            canvas.fillRect({25, 25, 5, 5});
+            break;
+        case Between::DistantFill:
+            canvas.fillRect({200, 20, 30, 30});
+            break;
+        case Between::OverlappingText:
+            canvas.textOut(15, 30, "  ");
+            break;
+        case Between::DistantText:
+            canvas.textOut(200, 20, "7");
+            break;
+        case Between::FreePainting:
+            surface.paint([](QPainter& p) { p.fillRect(0, 0, 1, 1, Qt::red); });
+            break;
+    }
+    if (between == Between::OtherColour || between == Between::OtherBrush ||
+        between == Between::OtherSize) {
+        canvas.textOut(20, 20, "5");  // the same text in another state, then the first again
+    }
+    const QImage before = surface.snapshot();
+    const uint64_t painted = surface.paintedCount();
+    drawFive();
+    QCOMPARE(surface.paintedCount() > painted, drawnAgain);
+    if (!drawnAgain) QCOMPARE(surface.snapshot(), before);
+}
+
+void PlatformTest::labelsFromAnotherThreadArriveInOrder() {
+    platform::ImageSurface surface(QSize(10, 10));
+    QObject receiver;
+    std::vector<std::pair<int, QString>> received;
+    surface.setLabelSink(&receiver,
+                         [&](int n, const QString& text) { received.emplace_back(n, text); });
+    constexpr int kTexts = 500;
+    std::thread worker([&] {
+        platform::ImageCanvas canvas(surface, kFont);
+        for (int i = 0; i < kTexts; ++i) canvas.setLabel(1 + i % 2, std::to_string(i));
+    });
+    // Texts set on this thread meanwhile are queued too, never ahead of earlier ones.
+    worker.join();
+    surface.setLabel(3, "last");
+    QTRY_COMPARE(received.size(), size_t{kTexts + 1});
+    for (int i = 0; i < kTexts; ++i) {
+        QCOMPARE(received[i].first, 1 + i % 2);
+        QCOMPARE(received[i].second, QString::number(i));
+    }
+    QCOMPARE(received.back().second, QStringLiteral("last"));
+}
+
+void PlatformTest::labelTextsReachTheFormsLabels() {
+    platform::Form form(QSize(300, 200), kFont, 12);
+    form.addControl({ControlKind::Label, "Label2", 10, 10, 0, 0, "", 20});
+    std::thread worker([&] {
+        platform::ImageCanvas canvas(form.surface(), kFont);
+        canvas.setLabel(2, "かんぺき");
+        canvas.setLabel(9, "no such label");
+    });
+    worker.join();
+    auto* label = form.control<QLabel>("Label2");
+    QTRY_COMPARE(label->text(), QStringLiteral("かんぺき"));
+    // A label sized by its text grows with it.
+    QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+}
+
+void PlatformTest::clicksOnTheWindowAndPictureGoToFormClick() {
+    ClickForm form;
+    form.addControl({ControlKind::Image, "Image1", 10, 20, 100, 100, ""});
+    form.addControl({ControlKind::Button, "Button1", 150, 20, 75, 33, "b", 24});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.control("Image1"), Qt::LeftButton, {}, QPoint(30, 40));
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(250, 150));
+    QTest::mouseClick(form.control("Button1"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(250, 150));
+    const std::vector<QPoint> expected{QPoint(40, 60), QPoint(250, 150)};
+    QCOMPARE(form.clicks, expected);
+}
+
+void PlatformTest::pointsConvertAt96Dpi() {
+    QCOMPARE(platform::pixelsFromPoints(25), 33);
+    QCOMPARE(platform::pixelsFromPoints(18), 24);
+    QCOMPARE(platform::pixelsFromPoints(10), 13);
+    QCOMPARE(platform::pixelsFromPoints(9), 12);
+    QCOMPARE(platform::fontWithPixelHeight(kFont, 12).family(), QStringLiteral("IPAPGothic"));
+}
+
+void PlatformTest::openFilterBecomesQtNameFilter() {
+    QCOMPARE(platform::qtNameFilter("txt|*.txt|all|*.*"), std::string("txt (*.txt);;all (*.*)"));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
