@@ -1,18 +1,89 @@
 #include "analysis_run.h"
 
+#include <charconv>
+
 #include "board_view.h"
+#include "clock.h"
+#include "propagation.h"
 
 namespace ana {
+namespace {
 
-RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText) {
-    // Placeholder until the engine lands: reset, redraw, end in order.
-    (void)limitText;
-    statusReset(m, canvas);
-    whiteOut(m, canvas);
-    fullRedraw(m, canvas);
+constexpr int kCells = ClassicVariant::kSide * ClassicVariant::kSide;
+
+// The end of a run: the buttons work again.
+void endInOrder(ClassicModel& m) {
     m.abortFlag = 1;
     m.runningFlag = 0;
-    return {};
+}
+
+}  // namespace
+
+bool parseAssumptionLimit(const std::string& text, int& limit) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0 || value > 9999) return false;
+    limit = value;
+    return true;
+}
+
+RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText,
+                      const RunOptions& options) {
+    RunReport report;
+    const double began = nowDays();
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    if (m.dirtyFlag == 1 && options.files.enabled) {
+        if (IoResult r = writePuzzleFile(m); !r) {
+            report.error = r.reason;
+            endInOrder(m);
+            return report;
+        }
+    }
+    m.dirtyFlag = 0;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    if (!parseAssumptionLimit(limitText.get(), m.assumptionLimit)) {
+        canvas.setLabel(3, text::kBadLimit);
+        endInOrder(m);
+        return report;
+    }
+
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    propagateUntilSettled(m, canvas);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+    if (m.filledCount < kCells && !hasCellWithoutCandidate(m)) {
+        report.checks = searchRounds(m, canvas, consistencyCheck<ClassicVariant>, report.rounds);
+    }
+
+    m.abortFlag = 1;
+    outcomeStep(m, canvas, options.files);
+    report.answer = fileCharacters(m, m.answerSlot);
+    if (m.outcomeState == 0) {
+        m.clearUpTo(m.workingSlot);
+        fullRedraw(m, canvas);
+    } else {
+        fullRedraw(m, canvas);
+        m.copyLayer(m.workingSlot, m.answerSlot);
+        const bool singleAnswer = m.filledCount == kCells && m.solutionCount <= 1 &&
+                                  !hasRepeatedValue(m, m.answerSlot);
+        if (!singleAnswer) {
+            m.copyLayer(m.entrySlot, m.workingSlot);
+            m.clearUpTo(m.answerSlot);
+            m.tentativeFlag = 1;
+            if (options.files.enabled) {
+                if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
+            }
+        } else {
+            m.clearUpTo(m.workingSlot);
+        }
+    }
+    report.seconds = (nowDays() - began) * 86400.0;
+    endInOrder(m);
+    return report;
 }
 
 }  // namespace ana

@@ -62,6 +62,8 @@ public:
 
     // Box b (1..N), member m (1..N): a cell code row * base + column.
     int16_t boxMember(int b, int m) const { return m_box[b][m]; }
+    // The first box whose table holds the cell.
+    int boxOf(int column, int row) const { return m_boxOf[column][row]; }
     static constexpr int codeRow(int code) { return code / V::kCellCodeBase; }
     static constexpr int codeColumn(int code) { return code % V::kCellCodeBase; }
 
@@ -83,6 +85,11 @@ public:
             for (int m = 1; m <= kSide; ++m) {
                 m_box[b][m] = static_cast<int16_t>(V::boxRow(b, m) * V::kCellCodeBase +
                                                    V::boxColumn(b, m));
+            }
+        }
+        for (int b = kSide; b >= 1; --b) {
+            for (int mm = 1; mm <= kSide; ++mm) {
+                m_boxOf[codeColumn(m_box[b][mm])][codeRow(m_box[b][mm])] = static_cast<int8_t>(b);
             }
         }
         changedFlag = 2;
@@ -107,7 +114,7 @@ public:
     int outcomeState = 0;  // 2 = proceeds or ended normally, 0 = stopped
     int filledCount = 0;
     int dirtyFlag = 0;
-    int tentativeFlag = 0;
+    std::atomic<int> tentativeFlag{0};  // a second analyse press clears it during a run
     std::atomic<uint8_t> runningFlag{0};
     std::atomic<uint8_t> abortFlag{0};  // 1 = carry on, 0 = abort requested
     int stackTop = 0;
@@ -115,7 +122,7 @@ public:
     int solutionCount = 0;
     int assumptionLimit = 0;
     int advancedFlag = 0;
-    double startTime = 0;    // days, as the date-time of the platform
+    std::atomic<double> startTime{0};  // days; a second analyse press restarts the clock
     double currentTime = 0;
     // Per value: candidate cells in the current box, column and row of the last one (details view).
     std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
@@ -123,6 +130,7 @@ public:
 private:
     int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};
     int16_t m_box[V::kSide + 1][V::kSide + 1]{};
+    int8_t m_boxOf[V::kIndexRange][V::kIndexRange]{};
 };
 
 using ClassicModel = BoardModel<ClassicVariant>;

@@ -4,6 +4,7 @@
 // opaque, so a later text at the same place covers an earlier one. The analysis run
 // draws through these from its worker, the window handlers from the user-interface thread.
 
+#include <array>
 #include <string>
 
 #include "assumption_stack.h"
@@ -63,6 +64,16 @@ void whiteOut(const BoardModel<V>&, Canvas& canvas) {
     canvas.setFontSize(D::kValueSize);
 }
 
+// Digit texts drawn for values, made once: the passes run in the hot loop.
+inline const std::string& valueText(int v) {
+    static const auto texts = [] {
+        std::array<std::string, 100> t;
+        for (int i = 0; i < 100; ++i) t[i] = std::to_string(i);
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(v)];
+}
+
 inline void drawCellText(Canvas& canvas, int column, int row, Colour c, const std::string& s) {
     canvas.setFontSize(ClassicDrawing::kValueSize);
     canvas.setFontColour(c);
@@ -93,12 +104,12 @@ void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
             const int entry = m.at(c, r, m.entrySlot);
             const int answer = m.at(c, r, m.answerSlot);
             const int given = m.at(c, r, m.givenSlot);
-            if (working != 0) drawCellText(canvas, c, r, colour::kRed, std::to_string(working));
-            if (entry != 0) drawCellText(canvas, c, r, colour::kBlack, std::to_string(entry));
+            if (working != 0) drawCellText(canvas, c, r, colour::kRed, valueText(working));
+            if (entry != 0) drawCellText(canvas, c, r, colour::kBlack, valueText(entry));
             if (answer >= 1 && answer <= V::kSide) {
-                drawCellText(canvas, c, r, colour::kBlue, std::to_string(answer));
+                drawCellText(canvas, c, r, colour::kBlue, valueText(answer));
             }
-            if (given != 0) drawCellText(canvas, c, r, colour::kBlack, std::to_string(given));
+            if (given != 0) drawCellText(canvas, c, r, colour::kBlack, valueText(given));
         }
     }
     drawStatusLine(m, canvas);

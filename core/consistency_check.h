@@ -1,0 +1,166 @@
+#pragma once
+// The consistency check, the step of the assumption method. One call tests the newest
+// assumption against its row, column and box, steps the stack on at every clash, and
+// once the assumption stands, recomputes every cell's candidates from scratch, fills the
+// naked singles of one sweep, scans every row, column and box for a repeated value, and
+// counts and merges a complete board as a solution.
+//
+// The candidates are recomputed as value masks per unit rather than written into the
+// candidate flags: the flags a check would leave are cleared by the run before anyone
+// reads them, and the masks make one check several times cheaper with the same search,
+// the same solutions and the same drawings.
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "assumption_stack.h"
+#include "board_model.h"
+#include "board_view.h"
+#include "canvas.h"
+
+namespace ana {
+
+namespace text {
+inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青はＯＫ";
+inline constexpr const char* kLimitStop = "多数解の為打ち切り";
+inline constexpr const char* kAssumptionCount = "仮定数";
+}  // namespace text
+
+// Every answer cell that differs from the working layer becomes the ambiguous marker.
+template <class V>
+void mergeSolution(BoardModel<V>& m) {
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            int16_t& answer = m.at(c, r, m.answerSlot);
+            const int16_t working = m.at(c, r, m.workingSlot);
+            if (answer == 0) answer = working;
+            if (answer != 0 && answer != working) answer = V::kAmbiguous;
+        }
+    }
+}
+
+// True when some row, column or box of the layer holds a value twice.
+template <class V>
+bool hasRepeatedValue(const BoardModel<V>& m, int slot) {
+    uint32_t rows[V::kSide + 1]{}, columns[V::kSide + 1]{}, boxes[V::kSide + 1]{};
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int v = m.at(c, r, slot);
+            if (v < 1 || v > V::kSide) continue;
+            const uint32_t bit = 1u << v;
+            const int b = m.boxOf(c, r);
+            if ((rows[r] | columns[c] | boxes[b]) & bit) return true;
+            rows[r] |= bit;
+            columns[c] |= bit;
+            boxes[b] |= bit;
+        }
+    }
+    return false;
+}
+
+namespace detail {
+
+// The top cell's value against the rest of its row, column and box.
+template <class V>
+bool topCellClashes(const BoardModel<V>& m, int r, int c, int v) {
+    const int w = m.workingSlot;
+    for (int i = 1; i <= V::kSide; ++i) {
+        if (i != c && m.at(i, r, w) == v) return true;
+        if (i != r && m.at(c, i, w) == v) return true;
+    }
+    const int b = m.boxOf(c, r);
+    const int own = r * V::kCellCodeBase + c;
+    for (int j = 1; j <= V::kSide; ++j) {
+        const int code = m.boxMember(b, j);
+        if (code != own && m.at(BoardModel<V>::codeColumn(code), BoardModel<V>::codeRow(code), w) == v) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Recompute and fill, then the duplicate scan; true on a clash. Candidates come from the
+// board as it stood before the sweep, so two cells of one unit can receive the same value.
+template <class V>
+bool fillSinglesAndScan(BoardModel<V>& m) {
+    constexpr int n = V::kSide;
+    constexpr uint32_t kAll = ((1u << n) - 1) << 1;
+    const int w = m.workingSlot;
+    uint32_t rows[n + 1]{}, columns[n + 1]{}, boxes[n + 1]{};
+    bool clash = false;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int v = m.at(c, r, w);
+            if (v == 0) continue;
+            const uint32_t bit = 1u << v;
+            const int b = m.boxOf(c, r);
+            clash |= ((rows[r] | columns[c] | boxes[b]) & bit) != 0;
+            rows[r] |= bit;
+            columns[c] |= bit;
+            boxes[b] |= bit;
+        }
+    }
+    // Values placed by this sweep, to find two singles meeting in one unit.
+    uint32_t placedRows[n + 1]{}, placedColumns[n + 1]{}, placedBoxes[n + 1]{};
+    int filled = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            int16_t& cell = m.at(c, r, w);
+            if (cell == 0) {
+                const int b = m.boxOf(c, r);
+                const uint32_t open = ~(rows[r] | columns[c] | boxes[b]) & kAll;
+                if (std::popcount(open) == 1) {
+                    const uint32_t bit = open;
+                    cell = static_cast<int16_t>(std::countr_zero(bit));
+                    m.changedFlag = 2;
+                    clash |= ((placedRows[r] | placedColumns[c] | placedBoxes[b]) & bit) != 0;
+                    placedRows[r] |= bit;
+                    placedColumns[c] |= bit;
+                    placedBoxes[b] |= bit;
+                }
+            }
+            filled += cell != 0;
+        }
+    }
+    m.filledCount = filled;
+    return clash;
+}
+
+}  // namespace detail
+
+template <class V>
+void consistencyCheck(BoardModel<V>& m, Canvas& canvas) {
+    using E = StackEntry<V>;
+    m.advancedFlag = 0;
+    for (;;) {
+        if (m.stackTop < 2 || m.advancedFlag == 1) return;
+        const int32_t top = m.stack[m.stackTop];
+        const int r = E::row(top), c = E::column(top), v = E::value(top);
+        m.at(c, r, m.workingSlot) = static_cast<int16_t>(v);
+        if (detail::topCellClashes(m, r, c, v) || detail::fillSinglesAndScan(m)) {
+            stepOn(m);
+            continue;
+        }
+        m.outcomeState = 2;
+        if (m.filledCount < V::kSide * V::kSide) return;
+
+        ++m.solutionCount;
+        mergeSolution(m);
+        canvas.setFontSize(ClassicDrawing::kStatusSize);
+        canvas.setFontColour(colour::kCounterRed);
+        canvas.textOut(ClassicDrawing::kCounterX, ClassicDrawing::kStatusY,
+                       "仮定法" + std::to_string(m.solutionCount) + "回目");
+        if (m.solutionCount < m.assumptionLimit - 1) {
+            if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
+            stepOn(m);
+            return;
+        }
+        canvas.setLabel(4, text::kLimitStop);
+        canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptionCount(m)));
+        m.outcomeState = 0;
+        return;
+    }
+}
+
+}  // namespace ana

@@ -1,0 +1,90 @@
+#pragma once
+// The propagation pass: marks, for every cell, the values present in its row, column
+// and box, then fills every empty cell with exactly one value left (a naked single),
+// drawing it red. Flags are only ever set here; the run clears them once before its
+// first pass. A value placed in the sweep updates no flag until the next pass.
+
+#include "board_model.h"
+#include "board_view.h"
+#include "canvas.h"
+
+namespace ana {
+
+// Phases 1 and 2: set flag v of every cell that sees a cell holding v. An empty cell
+// (v = 0) marks only slot 0, which nothing reads.
+template <class V>
+void markUnits(BoardModel<V>& m) {
+    constexpr int n = V::kSide;
+    const int w = m.workingSlot;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int v = m.at(c, r, w);
+            for (int k = 1; k <= n; ++k) {
+                m.at(c, k, v) = 1;
+                m.at(k, r, v) = 1;
+            }
+        }
+    }
+    using M = BoardModel<V>;
+    for (int b = 1; b <= n; ++b) {
+        for (int j = 1; j <= n; ++j) {
+            const int code = m.boxMember(b, j);
+            const int v = m.at(M::codeColumn(code), M::codeRow(code), w);
+            for (int k = 1; k <= n; ++k) {
+                const int other = m.boxMember(b, k);
+                m.at(M::codeColumn(other), M::codeRow(other), v) = 1;
+            }
+        }
+    }
+}
+
+// Number of candidate flags 1..N equal to exactly 1 (the details view's markers 5 and
+// 17 do not count), and the smallest value whose flag is not 1.
+template <class V>
+int excludedCount(const BoardModel<V>& m, int c, int r, int& firstOpen) {
+    int count = 0;
+    firstOpen = 0;
+    for (int v = 1; v <= V::kSide; ++v) {
+        if (m.at(c, r, v) == 1) {
+            ++count;
+        } else if (firstOpen == 0) {
+            firstOpen = v;
+        }
+    }
+    return count;
+}
+
+template <class V>
+void propagationPass(BoardModel<V>& m, Canvas& canvas) {
+    constexpr int n = V::kSide;
+    markUnits(m);
+    m.filledCount = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            int16_t& cell = m.at(c, r, m.workingSlot);
+            if (cell == 0) {
+                int firstOpen = 0;
+                const int count = excludedCount(m, c, r, firstOpen);
+                m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
+                if (count == m.singleThreshold) {
+                    cell = static_cast<int16_t>(firstOpen);
+                    m.changedFlag = 2;
+                    drawCellText(canvas, c, r, colour::kRed, valueText(firstOpen));
+                }
+            }
+            if (cell != 0) ++m.filledCount;
+        }
+    }
+}
+
+// Repeats the pass until one places nothing.
+template <class V>
+void propagateUntilSettled(BoardModel<V>& m, Canvas& canvas) {
+    m.changedFlag = 2;
+    while (m.changedFlag == 2) {
+        m.changedFlag = 0;
+        propagationPass(m, canvas);
+    }
+}
+
+}  // namespace ana

@@ -1,0 +1,85 @@
+#include "result_files.h"
+
+#include "consistency_check.h"
+
+namespace ana {
+namespace {
+
+constexpr int kSide = ClassicVariant::kSide;
+
+std::string rowValues(const ClassicModel& m, int row) {
+    std::string s;
+    for (int c = 1; c <= kSide; ++c) {
+        const int v = m.at(c, row, m.entrySlot);
+        if (v != 0) s += std::to_string(v);
+    }
+    return s;
+}
+
+// A complete layer whose units hold no value twice.
+bool completeAndClean(const ClassicModel& m, int slot) {
+    return m.countValues(slot) == kSide * kSide && !hasRepeatedValue(m, slot);
+}
+
+}  // namespace
+
+std::string puzzleFileName(const ClassicModel& m) {
+    return rowValues(m, 1) + "+" + rowValues(m, 2) + "+" +
+           (m.tentativeFlag == 1 ? text::kTentativeMark : "") + ".txt";
+}
+
+std::string fileCharacters(const ClassicModel& m, int slot) {
+    std::string s;
+    for (int r = 1; r <= kSide; ++r) {
+        for (int c = 1; c <= kSide; ++c) {
+            const int v = m.at(c, r, slot);
+            s += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : ' ';
+        }
+    }
+    return s;
+}
+
+std::string puzzleFileBytes(const ClassicModel& m) {
+    const std::string cells = fileCharacters(m, m.entrySlot);
+    std::string bytes;
+    for (int r = 0; r < kSide; ++r) bytes += cells.substr(r * kSide, kSide) + "\r\n";
+    return bytes;
+}
+
+IoResult writePuzzleFile(ClassicModel& m) {
+    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
+    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
+    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileBytes(m));
+    if (!r) r.reason = m.currentFileName + ": " + r.reason;
+    return r;
+}
+
+void renameWithPerfectMark(const ClassicModel& m) {
+    if (m.currentFileName.empty()) return;
+    const std::size_t slash = m.currentFileName.find_last_of('/');
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    if (m.currentFileName.compare(nameAt, 1, "P") == 0) return;
+    std::string marked = m.currentFileName;
+    marked.insert(nameAt, text::kPerfectMark);
+    renameNoReplace(m.currentFileName, marked);
+}
+
+void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
+    m.filledCount = m.countValues(m.workingSlot);
+    if (m.outcomeState == 2 && m.solutionCount <= 1 && completeAndClean(m, m.workingSlot)) {
+        canvas.setLabel(2, text::kPerfect);
+        canvas.setLabel(3, text::kBlueIsTheAnswer);
+        if (files.enabled) renameWithPerfectMark(m);
+        return;
+    }
+    canvas.setLabel(2, text::kBad);
+    m.filledCount = m.countValues(m.answerSlot);
+    if (m.solutionCount <= 1 && completeAndClean(m, m.answerSlot)) {
+        canvas.setLabel(2, text::kPerfectByAssumption);
+        canvas.setLabel(3, text::kBlueIsRight);
+        if (files.enabled) renameWithPerfectMark(m);
+    }
+}
+
+}  // namespace ana

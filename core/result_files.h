@@ -1,0 +1,49 @@
+#pragma once
+// Puzzle files and outcome marks. The record of what was analysed is the save folder:
+// a puzzle file is named from the givens of its first two rows, "仮" marks a board that
+// is not a single complete answer, and "Perfect-" in front marks a unique solve.
+
+#include <string>
+
+#include "board_model.h"
+#include "canvas.h"
+#include "file_io.h"
+
+namespace ana {
+
+namespace text {
+inline constexpr const char* kPerfect = "かんぺき";
+inline constexpr const char* kBlueIsTheAnswer = "青色が答えです";
+inline constexpr const char* kBad = "ばっど";
+inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
+inline constexpr const char* kBlueIsRight = "青はＯＫ";
+inline constexpr const char* kTentativeMark = "仮";
+inline constexpr const char* kPerfectMark = "Perfect-";
+}  // namespace text
+
+// "4829+7+.txt": the values of rows 1 and 2, "仮" when tentative.
+std::string puzzleFileName(const ClassicModel& m);
+
+// A layer as 81 file characters, row by row: a space for anything but 1..9.
+std::string fileCharacters(const ClassicModel& m, int slot);
+
+// The entry layer as nine lines of nine bytes with CR LF: 99 bytes.
+std::string puzzleFileBytes(const ClassicModel& m);
+
+// Creates the save folders as needed, stores the path as the current file name and
+// writes the entry layer. On failure the message names the path and the reason.
+IoResult writePuzzleFile(ClassicModel& m);
+
+// Puts "Perfect-" in front of the current file's name unless the name starts with "P"
+// already; silent when the move fails, and the current file name keeps the old path.
+void renameWithPerfectMark(const ClassicModel& m);
+
+// Whether the outcome step may touch files; headless dry runs say no.
+struct FileActions {
+    bool enabled = true;
+};
+
+// Verdict into the labels, and the perfect mark for exactly one complete answer.
+void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files = {});
+
+}  // namespace ana

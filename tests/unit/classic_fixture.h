@@ -1,0 +1,66 @@
+#pragma once
+// Shared helpers of the engine tests: puzzles as 81-character lines ('.' or '0' empty),
+// a fresh model with a temporary save folder, and a run on a recording canvas.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/analysis_run.h"
+
+namespace ana::testing {
+
+inline void setEntry(ClassicModel& m, const std::string& line) {
+    for (int i = 0; i < 81; ++i) {
+        const char ch = i < static_cast<int>(line.size()) ? line[i] : '.';
+        m.at(i % 9 + 1, i / 9 + 1, m.entrySlot) =
+            static_cast<int16_t>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
+    }
+}
+
+// A layer as an 81-character line, '.' for 0 and '*' for the ambiguous marker.
+inline std::string layerLine(const ClassicModel& m, int slot) {
+    std::string s;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const int v = m.at(c, r, slot);
+            s += v == 0 ? '.' : v == 25 ? '*' : static_cast<char>('0' + v);
+        }
+    }
+    return s;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        char tmpl[] = "/tmp/ana-run-XXXXXX";
+        m_path = ::mkdtemp(tmpl);
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A model whose save folder lies in a fresh temporary folder.
+struct RunFixture {
+    TempFolder folder;
+    ClassicModel m;
+    RecordingCanvas canvas;
+    SharedText limit{"100"};
+    RunFixture() {
+        m.saveFolderRoot = folder.path() + "/解析";
+        m.saveFolder = m.saveFolderRoot + "/数独";
+    }
+    RunReport run(const std::string& puzzle, const std::string& limitText = "100") {
+        setEntry(m, puzzle);
+        limit.set(limitText);
+        m.runningFlag = 1;
+        return runAnalysis(m, canvas, limit);
+    }
+    std::string file(const std::string& name) const { return m.saveFolder + "/" + name; }
+};
+
+}  // namespace ana::testing
