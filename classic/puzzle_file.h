@@ -1,0 +1,27 @@
+#pragma once
+// The ana9x9 puzzle file: nine lines of nine cell bytes plus CR LF, 99 bytes. A space
+// is an empty cell, "1".."9" a value; any other cell byte reads as empty but is still
+// shown as it stands. The two bytes after each row are skipped unseen, bytes after the
+// 99th are ignored, and cells a short file does not reach stay empty.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/board_model.h"
+#include "core/file_io.h"
+
+namespace ana {
+
+constexpr std::size_t kPuzzleFileBytes = 99;
+
+// The bytes found at each cell position, row by row; '\0' where the file ended first.
+using CellBytes = std::array<char, 81>;
+
+// Sets the entry layer from the bytes of a puzzle file.
+CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes);
+
+// Reads the file at path into the entry layer; the message names the path and reason.
+IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells);
+
+}  // namespace ana

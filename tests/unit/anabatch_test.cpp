@@ -1,0 +1,130 @@
+// anabatch end to end: the real binary over puzzle files, its JSON lines read back.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <set>
+
+#include "classic_fixture.h"
+#include "core/file_io.h"
+
+namespace {
+
+using ana::testing::TempFolder;
+
+std::string run(const std::string& args) {
+    std::string out;
+    FILE* p = ::popen((std::string(ANABATCH) + " " + args + " 2>&1").c_str(), "r");
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = ::pclose(p);
+    return out + "#exit=" + std::to_string(WEXITSTATUS(status));
+}
+
+// The value of a string field, or the nine rows of an array field joined.
+std::string field(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return "<missing>";
+    std::size_t i = at + name.size() + 3;
+    std::string out;
+    const bool array = line[i] == '[';
+    for (bool inString = false; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == '"') {
+            inString = !inString;
+            if (!inString && !array) break;
+        } else if (inString) {
+            out += ch;
+        } else if (ch == ']' || (!array && (ch == ',' || ch == '}'))) {
+            break;
+        } else if (!array) {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string puzzleFile(const std::string& line) {
+    std::string bytes;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const char ch = line[r * 9 + c];
+            bytes += ch >= '1' && ch <= '9' ? ch : ' ';
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool validGrid(const std::string& g) {
+    if (g.size() != 81) return false;
+    for (int u = 0; u < 9; ++u) {
+        std::set<char> row, column, box;
+        for (int k = 0; k < 9; ++k) {
+            row.insert(g[u * 9 + k]);
+            column.insert(g[k * 9 + u]);
+            box.insert(g[(u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3]);
+        }
+        for (const auto* s : {&row, &column, &box}) {
+            if (s->size() != 9 || s->count(' ')) return false;
+        }
+    }
+    return true;
+}
+
+TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
+    TempFolder dir;
+    std::ifstream in(ANA_TEST_DATA "/classic/17clue_sample.txt");
+    std::vector<std::string> puzzles;
+    std::string args = "--program ana9x9";
+    for (std::string line; std::getline(in, line);) {
+        const std::string path = dir.path() + "/p" + std::to_string(puzzles.size()) + ".txt";
+        ASSERT_TRUE(ana::writeFileAtomically(path, puzzleFile(line)));
+        puzzles.push_back(line);
+        args += " " + path;
+    }
+    ASSERT_GE(puzzles.size(), 300u);
+    std::stringstream out(run(args));
+    std::size_t i = 0;
+    for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0; ++i) {
+        ASSERT_LT(i, puzzles.size());
+        const std::string verdict = field(line, "verdict");
+        EXPECT_TRUE(verdict == "仮定法で完璧" || verdict == "かんぺき") << line;
+        const std::string answer = field(line, "answer");
+        EXPECT_TRUE(validGrid(answer)) << line;
+        for (std::size_t k = 0; k < 81; ++k) {
+            if (puzzles[i][k] != '.') {
+                EXPECT_EQ(answer[k], puzzles[i][k]) << line;
+            }
+        }
+    }
+    EXPECT_EQ(i, puzzles.size());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+              static_cast<long>(puzzles.size()))
+        << "a dry run writes and renames nothing";
+}
+
+TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
+    TempFolder dir;
+    const std::string puzzle = dir.path() + "/two.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        puzzle, puzzleFile("8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string folder = dir.path() + "/save/数独";
+    const std::string out = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle +
+                                " " + dir.path() + "/missing.txt");
+    EXPECT_NE(out.find("\"solutions\":2"), std::string::npos) << out;
+    EXPECT_TRUE(ana::fileExists(folder + "/8579+597+仮.txt")) << out;
+    EXPECT_NE(out.find("\"error\":\"" + dir.path() + "/missing.txt: No such file"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("#exit=0"), std::string::npos);
+
+    EXPECT_NE(run("--program nothing x.txt").find("#exit=2"), std::string::npos);
+    EXPECT_NE(run("--program ana9x9").find("#exit=2"), std::string::npos);
+    EXPECT_NE(run("--program ana9x9 --bogus x.txt").find("#exit=2"), std::string::npos);
+}
+
+}  // namespace
