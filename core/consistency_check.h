@@ -82,6 +82,8 @@ bool topCellClashes(const BoardModel<V>& m, int r, int c, int v) {
 
 // Recompute and fill, then the duplicate scan; true on a clash. Candidates come from the
 // board as it stood before the sweep, so two cells of one unit can receive the same value.
+// Each cell's fill depends only on those candidates, so the cells are visited in memory
+// order (columns outer) with the same result as rows outer.
 template <class V>
 bool fillSinglesAndScan(BoardModel<V>& m) {
     constexpr int n = V::kSide;
@@ -89,8 +91,8 @@ bool fillSinglesAndScan(BoardModel<V>& m) {
     const int w = m.workingSlot;
     uint32_t rows[n + 1]{}, columns[n + 1]{}, boxes[n + 1]{};
     bool clash = false;
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
             const int v = m.at(c, r, w);
             if (v == 0) continue;
             const uint32_t bit = 1u << v;
@@ -104,20 +106,19 @@ bool fillSinglesAndScan(BoardModel<V>& m) {
     // Values placed by this sweep, to find two singles meeting in one unit.
     uint32_t placedRows[n + 1]{}, placedColumns[n + 1]{}, placedBoxes[n + 1]{};
     int filled = 0;
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
             int16_t& cell = m.at(c, r, w);
             if (cell == 0) {
                 const int b = m.boxOf(c, r);
                 const uint32_t open = ~(rows[r] | columns[c] | boxes[b]) & kAll;
-                if (std::popcount(open) == 1) {
-                    const uint32_t bit = open;
-                    cell = static_cast<int16_t>(std::countr_zero(bit));
+                if (open != 0 && (open & (open - 1)) == 0) {  // exactly one value left
+                    cell = static_cast<int16_t>(std::countr_zero(open));
                     m.changedFlag = 2;
-                    clash |= ((placedRows[r] | placedColumns[c] | placedBoxes[b]) & bit) != 0;
-                    placedRows[r] |= bit;
-                    placedColumns[c] |= bit;
-                    placedBoxes[b] |= bit;
+                    clash |= ((placedRows[r] | placedColumns[c] | placedBoxes[b]) & open) != 0;
+                    placedRows[r] |= open;
+                    placedColumns[c] |= open;
+                    placedBoxes[b] |= open;
                 }
             }
             filled += cell != 0;

@@ -1,0 +1,122 @@
+// Headless speed of the ana9x9 analysis over fixed puzzle sets, as a small table:
+// puzzles per second and consistency checks per second. Also the plain step-by-step
+// check of the tests on the same search, for comparison, and a single puzzle run for
+// instruction counts under callgrind:
+//   classic_bench [--sets DIR] [--plain] [--one PUZZLE81 [plain]]
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/analysis_run.h"
+#include "core/propagation.h"
+#include "tests/unit/classic_fixture.h"
+#include "tests/unit/plain_check.h"
+
+namespace {
+
+using namespace ana;
+
+struct Totals {
+    long long puzzles = 0, checks = 0, solutions = 0;
+    double seconds = 0;
+};
+
+std::vector<std::string> readSet(const std::string& path, std::size_t most) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line) && out.size() < most;) {
+        if (line.size() >= 81) out.push_back(line.substr(0, 81));
+    }
+    return out;
+}
+
+// The search as a run makes it, with the check given; returns the checks made.
+template <class Check>
+long long searchWith(ClassicModel& m, const std::string& puzzle, Check check) {
+    NullCanvas canvas;
+    testing::setEntry(m, puzzle);
+    m.assumptionLimit = 100;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    propagateUntilSettled(m, canvas);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+    long long rounds = 0;
+    if (m.filledCount == 81 || hasCellWithoutCandidate(m)) return 0;
+    return searchRounds(m, canvas, check, rounds);
+}
+
+Totals runSet(const std::vector<std::string>& puzzles, bool plain) {
+    Totals t;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& p : puzzles) {
+        ClassicModel m;
+        if (plain) {
+            t.checks += searchWith(m, p, testing::plainCheck<true>);
+        } else {
+            NullCanvas canvas;
+            testing::setEntry(m, p);
+            m.runningFlag = 1;
+            const SharedText limit("100");
+            RunOptions options;
+            options.files.enabled = false;
+            t.checks += runAnalysis(m, canvas, limit, options).checks;
+        }
+        t.solutions += m.solutionCount;
+        ++t.puzzles;
+    }
+    t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = ANA_BENCH_DATA;
+    bool plain = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--sets" && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (a == "--plain") {
+            plain = true;
+        } else if (a == "--one" && i + 1 < argc) {
+            const std::string puzzle = argv[++i];
+            const bool onePlain = i + 1 < argc && std::string(argv[i + 1]) == "plain";
+            ClassicModel m;
+            const long long checks = onePlain ? searchWith(m, puzzle, testing::plainCheck<true>)
+                                              : searchWith(m, puzzle, consistencyCheck<ClassicVariant>);
+            std::printf("checks %lld solutions %d\n", checks, m.solutionCount);
+            return 0;
+        }
+    }
+    struct Set {
+        const char* name;
+        const char* file;
+        std::size_t most;
+    };
+    const Set sets[] = {
+        {"17-clue (2000)", "17clue_2000.txt", 2000},
+        {"top1465", "puzzles3_magictour_top1465.txt", 1465},
+        {"hardest (375)", "puzzles6_forum_hardest_1106.txt", 375},
+        {"multi-solution (200)", "serg_200.txt", 200},
+    };
+    std::printf("%-22s %8s %10s %12s %14s %10s\n", "set", "puzzles", "seconds", "puzzles/s",
+                "checks/s", "solutions");
+    for (const Set& s : sets) {
+        const auto puzzles = readSet(dir + "/" + s.file, s.most);
+        if (puzzles.empty()) {
+            std::printf("%-22s (missing %s)\n", s.name, s.file);
+            continue;
+        }
+        const Totals t = runSet(puzzles, plain);
+        std::printf("%-22s %8lld %10.2f %12.0f %14.0f %10lld\n", s.name, t.puzzles, t.seconds,
+                    t.puzzles / t.seconds, t.checks / t.seconds, t.solutions);
+    }
+    return 0;
+}
