@@ -59,7 +59,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
 Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget* parent)
     : QWidget(parent),
       m_fontFamily(fontFamily),
-      m_surface(clientSize),
+      m_surface(clientSize, fontFamily),
       m_canvas(m_surface, fontFamily) {
     setFixedSize(clientSize);
     setFont(controlFont(fontHeight));

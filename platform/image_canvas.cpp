@@ -1,6 +1,5 @@
 #include "platform/image_canvas.h"
 
-#include <QFontMetrics>
 #include <QMetaObject>
 #include <QPainter>
 
@@ -21,7 +20,20 @@ const FontCache::Entry& FontCache::at(int points) {
     return it->second;
 }
 
-ImageSurface::ImageSurface(QSize size) : m_size(size), m_image(size, QImage::Format_RGB32) {
+int FontCache::width(int points, std::string_view text) {
+    auto& widths = m_widths[points];
+    const std::string key(text);
+    auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
+    if (widths.size() >= kMaxWidths) widths.clear();
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const int w = at(points).metrics.horizontalAdvance(s);
+    widths.emplace(key, w);
+    return w;
+}
+
+ImageSurface::ImageSurface(QSize size, QString fontFamily)
+    : m_size(size), m_fontFamily(std::move(fontFamily)), m_image(size, QImage::Format_RGB32) {
     m_image.fill(Qt::white);
     m_dirty = QRect(QPoint(0, 0), size);
 }
@@ -35,38 +47,70 @@ void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
 void ImageSurface::textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                            ana::Colour brush, FontCache& fonts) {
     const uint64_t k = key(x, y);
-    std::lock_guard lock(m_mutex);
-    auto it = m_drawn.find(k);
-    if (it != m_drawn.end() && it->second.points == points && it->second.fontColour == fontColour &&
-        it->second.brush == brush && it->second.text == text) {
-        return;  // the image already shows exactly this
-    }
-    if (it != m_drawn.end()) m_drawn.erase(it);
-    const auto& font = fonts.at(points);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QRect rect(x, y, font.metrics.horizontalAdvance(s), font.metrics.height());
     {
-        QPainter p(&m_image);
-        p.fillRect(rect, toQColor(brush));
-        p.setFont(font.font);
-        p.setPen(toQColor(fontColour));
-        p.drawText(x, y + font.metrics.ascent(), s);
+        std::lock_guard lock(m_mutex);
+        auto it = m_drawn.find(k);
+        if (it != m_drawn.end() && it->second.points == points &&
+            it->second.fontColour == fontColour && it->second.brush == brush &&
+            it->second.text == text) {
+            return;  // the picture already shows exactly this
+        }
     }
+    // Measured outside the lock with this thread's fonts.
+    const QRect rect(x, y, fonts.width(points, text), fonts.at(points).metrics.height());
+
+    std::lock_guard lock(m_mutex);
+    m_drawn.erase(k);
     forgetCovered(rect);
-    m_drawn[k] = Drawn{std::string(text), points, fontColour, brush, rect};
-    markDirty(rect);
-    ++m_painted;
+    m_drawn.emplace(k, Drawn{std::string(text), points, fontColour, brush, rect});
+    queue(Queued{true, QPoint(x, y), std::string(text), points, fontColour, brush, rect}, k);
 }
 
 void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
     std::lock_guard lock(m_mutex);
-    {
-        QPainter p(&m_image);
-        p.fillRect(r, toQColor(brush));
-    }
     forgetCovered(r);
-    markDirty(r);
+    queue(Queued{false, r.topLeft(), {}, 0, 0, brush, r}, 0);
+}
+
+void ImageSurface::queue(Queued op, uint64_t k) {
+    markDirty(op.rect);
     ++m_painted;
+    if (op.isText) {
+        auto it = m_queuedText.find(k);
+        if (it != m_queuedText.end()) {
+            Queued& earlier = m_queued[it->second];
+            bool overlapsLater = false;
+            for (size_t i = it->second + 1; i < m_queued.size() && !overlapsLater; ++i) {
+                overlapsLater = m_queued[i].rect.intersects(earlier.rect) ||
+                                m_queued[i].rect.intersects(op.rect);
+            }
+            if (!overlapsLater && op.rect.contains(earlier.rect)) {
+                earlier = std::move(op);
+                return;
+            }
+        }
+        m_queuedText[k] = m_queued.size();
+    }
+    m_queued.push_back(std::move(op));
+    if (m_queued.size() >= kMaxQueued) flushLocked();
+}
+
+void ImageSurface::flushLocked() {
+    if (m_queued.empty()) return;
+    // Fonts made and dropped on the thread that paints.
+    FontCache fonts(m_fontFamily);
+    QPainter p(&m_image);
+    for (const Queued& op : m_queued) {
+        p.fillRect(op.rect, toQColor(op.brush));
+        if (!op.isText) continue;
+        const auto& font = fonts.at(op.points);
+        p.setFont(font.font);
+        p.setPen(toQColor(op.fontColour));
+        p.drawText(op.at.x(), op.at.y() + font.metrics.ascent(),
+                   QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+    }
+    m_queued.clear();
+    m_queuedText.clear();
 }
 
 void ImageSurface::setLabel(int n, std::string_view text) {
@@ -87,6 +131,7 @@ void ImageSurface::setLabel(int n, std::string_view text) {
 
 void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
     std::lock_guard lock(m_mutex);
+    flushLocked();
     {
         QPainter p(&m_image);
         draw(p);
@@ -97,18 +142,21 @@ void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
 
 QRect ImageSurface::takeDirty() {
     std::lock_guard lock(m_mutex);
+    flushLocked();
     QRect r = m_dirty;
     m_dirty = QRect();
     return r;
 }
 
-void ImageSurface::paintOnto(QPainter& painter, const QRect& part) const {
+void ImageSurface::paintOnto(QPainter& painter, const QRect& part) {
     std::lock_guard lock(m_mutex);
+    flushLocked();
     painter.drawImage(part.topLeft(), m_image, part);
 }
 
-QImage ImageSurface::snapshot() const {
+QImage ImageSurface::snapshot() {
     std::lock_guard lock(m_mutex);
+    flushLocked();
     return m_image.copy();
 }
 

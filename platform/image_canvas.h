@@ -8,9 +8,14 @@
 // it by the other. Label texts go to the user-interface thread as queued calls, in
 // the order they were set, whichever canvas set them.
 //
-// A redraw that changes nothing must be cheap (the analysis redraws the board every
-// round): the surface remembers the last text drawn at each point and skips an identical
-// one that nothing has covered since.
+// Drawing must not dominate the analysis, which redraws the board every round:
+// - the surface remembers the last text drawn at each point and skips an identical one
+//   that nothing has covered since (a hash lookup, no painting);
+// - texts and fills are queued and painted in order when the picture is looked at
+//   (the window's repaint, at most about 60 times a second). A text that replaces the
+//   queued text at its point, covering at least as much, and overlaps nothing queued
+//   after it, takes that text's place, so a counter redrawn every round paints once
+//   per repaint.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -27,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/canvas.h"
 
@@ -36,9 +42,8 @@ namespace platform {
 
 QColor toQColor(ana::Colour c);
 
-// Fonts and their metrics per point size for one drawing thread: built once, because
-// building metrics for every text would dominate a redraw, and never shared across
-// threads, because fonts belong to the thread that made them.
+// Fonts and their metrics per point size for one thread: built once, because building
+// metrics for every text would dominate a redraw, and never shared across threads.
 class FontCache {
   public:
     explicit FontCache(QString family) : m_family(std::move(family)) {}
@@ -47,16 +52,21 @@ class FontCache {
         QFontMetrics metrics;
     };
     const Entry& at(int points);
+    // The advance width of a UTF-8 text, remembered: the same few texts come back
+    // round after round.
+    int width(int points, std::string_view text);
 
   private:
+    static constexpr size_t kMaxWidths = 8192;
     QString m_family;
     std::map<int, Entry> m_entries;
+    std::map<int, std::unordered_map<std::string, int>> m_widths;
 };
 
 class ImageSurface {
   public:
-    // A white image of the given size.
-    explicit ImageSurface(QSize size);
+    // A white image; fontFamily names the window font the texts are drawn in.
+    ImageSurface(QSize size, QString fontFamily);
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
 
@@ -65,6 +75,7 @@ class ImageSurface {
     void setLabelSink(QObject* context, LabelSink sink);
 
     // Opaque text: the text's extent filled with brush, then the text in fontColour.
+    // fonts: the calling thread's, to measure the text.
     void textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                  ana::Colour brush, FontCache& fonts);
     void fillRect(const QRect& r, ana::Colour brush);
@@ -74,12 +85,12 @@ class ImageSurface {
 
     // The part changed since the last call (empty if none), for the window's repaint.
     QRect takeDirty();
-    // Paints the image, or the part of it in target's coordinates, under the lock.
-    void paintOnto(QPainter& painter, const QRect& part) const;
-    QImage snapshot() const;
+    // Paints a part of the image at the same place in the painter's coordinates.
+    void paintOnto(QPainter& painter, const QRect& part);
+    QImage snapshot();
     QSize size() const { return m_size; }
 
-    // Texts and fills actually painted; skipped identical texts do not count.
+    // Texts and fills drawn; skipped identical texts do not count.
     uint64_t paintedCount() const { return m_painted.load(); }
 
   private:
@@ -90,16 +101,33 @@ class ImageSurface {
         ana::Colour brush;
         QRect rect;
     };
+    struct Queued {
+        bool isText;
+        QPoint at;
+        std::string text;
+        int points;
+        ana::Colour fontColour;
+        ana::Colour brush;
+        QRect rect;
+    };
     static uint64_t key(int x, int y) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
     }
+    void queue(Queued op, uint64_t k);
+    void flushLocked();
     void forgetCovered(const QRect& r);
     void markDirty(const QRect& r);
 
+    // Bounds the queue when nobody looks at the picture for a long time.
+    static constexpr size_t kMaxQueued = 4096;
+
     const QSize m_size;
+    const QString m_fontFamily;
     mutable std::mutex m_mutex;
     QImage m_image;
     std::unordered_map<uint64_t, Drawn> m_drawn;
+    std::vector<Queued> m_queued;
+    std::unordered_map<uint64_t, size_t> m_queuedText;  // point -> its last queued text
     QRect m_dirty;
     std::atomic<uint64_t> m_painted{0};
     QPointer<QObject> m_labelContext;
@@ -108,8 +136,7 @@ class ImageSurface {
 
 class ImageCanvas : public ana::Canvas {
   public:
-    // fontFamily: the window font the texts are named in (drawn with an installed one).
-    ImageCanvas(ImageSurface& surface, const QString& fontFamily)
+    explicit ImageCanvas(ImageSurface& surface, const QString& fontFamily)
         : m_surface(surface), m_fonts(fontFamily) {}
     void textOut(int x, int y, std::string_view text) override {
         m_surface.textOut(x, y, text, fontSize(), fontColour(), brushColour(), m_fonts);

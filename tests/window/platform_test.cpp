@@ -45,6 +45,8 @@ class PlatformTest : public QObject {
     void opaqueTextCoversEarlierText();
     void redrawShortcut_data();
     void redrawShortcut();
+    void queuedDrawingEqualsImmediateDrawing_data();
+    void queuedDrawingEqualsImmediateDrawing();
     void labelsFromAnotherThreadArriveInOrder();
     void labelTextsReachTheFormsLabels();
     void clicksOnTheWindowAndPictureGoToFormClick();
@@ -53,7 +55,7 @@ class PlatformTest : public QObject {
 };
 
 void PlatformTest::opaqueTextCoversEarlierText() {
-    platform::ImageSurface surface(QSize(200, 80));
+    platform::ImageSurface surface(QSize(200, 80), kFont);
     platform::ImageCanvas canvas(surface, kFont);
     canvas.setFontSize(25);
     canvas.setFontColour(ana::colour::kRed);
@@ -108,7 +110,7 @@ void PlatformTest::redrawShortcut_data() {
 void PlatformTest::redrawShortcut() {
     QFETCH(Between, between);
     QFETCH(bool, drawnAgain);
-    platform::ImageSurface surface(QSize(300, 100));
+    platform::ImageSurface surface(QSize(300, 100), kFont);
     platform::ImageCanvas canvas(surface, kFont);
     auto drawFive = [&] {
         canvas.setFontSize(25);
@@ -159,8 +161,61 @@ void PlatformTest::redrawShortcut() {
     if (!drawnAgain) QCOMPARE(surface.snapshot(), before);
 }
 
+// One drawing step: a text (with its colour) or, with an empty text, a fill.
+struct Step {
+    int x, y;
+    std::string text;
+    ana::Colour colour;
+    int points = 25;
+};
+Q_DECLARE_METATYPE(std::vector<Step>)
+
+void PlatformTest::queuedDrawingEqualsImmediateDrawing_data() {
+    using namespace ana::colour;
+    QTest::addColumn<std::vector<Step>>("steps");
+    QTest::newRow("narrower text leaves the wider one's tail")
+        << std::vector<Step>{{20, 20, "12345", kRed}, {20, 20, "1", kBlue}};
+    QTest::newRow("wider text covers the narrower")
+        << std::vector<Step>{{20, 20, "1", kRed}, {20, 20, "88888", kBlue}};
+    QTest::newRow("neighbour drawn between two texts at one point")
+        << std::vector<Step>{{20, 20, "8", kRed}, {30, 30, "8", kBlack}, {20, 20, "88", kBlue}};
+    QTest::newRow("fill between two texts at one point")
+        << std::vector<Step>{{20, 20, "8", kRed}, {25, 25, "", kCyan}, {20, 20, "88", kBlue}};
+    QTest::newRow("counter redrawn many times") << [] {
+        std::vector<Step> steps;
+        for (int i = 0; i < 5000; ++i) {
+            steps.push_back({100, 50, "仮定数" + std::to_string(i % 1200), kCountBrown, 18});
+            steps.push_back({20, 20, std::to_string(i % 9 + 1), kRed});
+        }
+        return steps;
+    }();
+}
+
+// The surface paints queued steps when the picture is looked at; the result must be
+// the picture that painting each step at once gives.
+void PlatformTest::queuedDrawingEqualsImmediateDrawing() {
+    QFETCH(std::vector<Step>, steps);
+    auto draw = [&](bool lookEachTime) {
+        platform::ImageSurface surface(QSize(300, 100), kFont);
+        platform::ImageCanvas canvas(surface, kFont);
+        for (const Step& s : steps) {
+            canvas.setFontSize(s.points);
+            canvas.setFontColour(s.colour);
+            canvas.setBrushColour(s.text.empty() ? s.colour : ana::colour::kWhite);
+            if (s.text.empty()) {
+                canvas.fillRect({s.x, s.y, 10, 10});
+            } else {
+                canvas.textOut(s.x, s.y, s.text);
+            }
+            if (lookEachTime) surface.snapshot();
+        }
+        return surface.snapshot();
+    };
+    QCOMPARE(draw(false), draw(true));
+}
+
 void PlatformTest::labelsFromAnotherThreadArriveInOrder() {
-    platform::ImageSurface surface(QSize(10, 10));
+    platform::ImageSurface surface(QSize(10, 10), kFont);
     QObject receiver;
     std::vector<std::pair<int, QString>> received;
     surface.setLabelSink(&receiver,
