@@ -98,18 +98,22 @@ void drawStatusLine(BoardModel<V>& m, Canvas& canvas) {
 // one, else its answer in blue, else its entry in black, else its working value in red.
 template <class V>
 void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
+    using D = ClassicDrawing;
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int working = m.at(c, r, m.workingSlot);
             const int entry = m.at(c, r, m.entrySlot);
             const int answer = m.at(c, r, m.answerSlot);
             const int given = m.at(c, r, m.givenSlot);
-            if (working != 0) drawCellText(canvas, c, r, colour::kRed, valueText(working));
-            if (entry != 0) drawCellText(canvas, c, r, colour::kBlack, valueText(entry));
+            StyledText texts[4];
+            std::size_t n = 0;
+            if (working != 0) texts[n++] = {valueText(working), D::kValueSize, colour::kRed};
+            if (entry != 0) texts[n++] = {valueText(entry), D::kValueSize, colour::kBlack};
             if (answer >= 1 && answer <= V::kSide) {
-                drawCellText(canvas, c, r, colour::kBlue, valueText(answer));
+                texts[n++] = {valueText(answer), D::kValueSize, colour::kBlue};
             }
-            if (given != 0) drawCellText(canvas, c, r, colour::kBlack, valueText(given));
+            if (given != 0) texts[n++] = {valueText(given), D::kValueSize, colour::kBlack};
+            if (n != 0) canvas.textSequence(D::cellX(c), D::cellY(r), std::span(texts, n));
         }
     }
     drawStatusLine(m, canvas);

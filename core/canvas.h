@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,14 @@ constexpr int green(Colour c) { return (c >> 8) & 0xFF; }
 constexpr int blue(Colour c) { return (c >> 16) & 0xFF; }
 }  // namespace colour
 
+// One text of a sequence drawn at one point.
+struct StyledText {
+    std::string_view text;
+    int fontSize = 0;
+    Colour fontColour = 0;
+    friend bool operator==(const StyledText&, const StyledText&) = default;
+};
+
 struct Rect {
     int left = 0;
     int top = 0;
@@ -52,6 +61,16 @@ public:
     // Text with its top-left corner at (x, y), opaque on the brush colour. UTF-8.
     virtual void textOut(int x, int y, std::string_view text) = 0;
     virtual void fillRect(const Rect& r) = 0;
+    // Texts drawn one over the other at one point, each in its own size and colour; the
+    // canvas is left in the last one's state. Drawing the same sequence again changes no
+    // pixel, since every text is opaque, so a canvas may skip a repeat.
+    virtual void textSequence(int x, int y, std::span<const StyledText> texts) {
+        for (const StyledText& t : texts) {
+            setFontSize(t.fontSize);
+            setFontColour(t.fontColour);
+            textOut(x, y, t.text);
+        }
+    }
     // Label1..Label17 of the window.
     virtual void setLabel(int n, std::string_view text) = 0;
 

@@ -66,6 +66,37 @@ void ImageSurface::textOut(int x, int y, std::string_view text, int points, ana:
     queue(Queued{true, QPoint(x, y), std::string(text), points, fontColour, brush, rect}, k);
 }
 
+bool ImageSurface::Sequence::sameAs(std::span<const ana::StyledText> other,
+                                    ana::Colour otherBrush) const {
+    if (brush != otherBrush || texts.size() != other.size()) return false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].first != other[i].text || texts[i].second.first != other[i].fontSize ||
+            texts[i].second.second != other[i].fontColour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ImageSurface::textSequence(int x, int y, std::span<const ana::StyledText> texts,
+                                ana::Colour brush, FontCache& fonts) {
+    const uint64_t k = key(x, y);
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_sequences.find(k);
+        if (it != m_sequences.end() && it->second.sameAs(texts, brush)) return;
+    }
+    Sequence drawn{{}, brush, QRect()};
+    for (const ana::StyledText& t : texts) {
+        textOut(x, y, t.text, t.fontSize, t.fontColour, brush, fonts);
+        drawn.texts.push_back({std::string(t.text), {t.fontSize, t.fontColour}});
+        drawn.rect = drawn.rect.united(
+            QRect(x, y, fonts.width(t.fontSize, t.text), fonts.at(t.fontSize).metrics.height()));
+    }
+    std::lock_guard lock(m_mutex);
+    m_sequences[k] = std::move(drawn);
+}
+
 void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
     std::lock_guard lock(m_mutex);
     forgetCovered(r);
@@ -137,6 +168,7 @@ void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
         draw(p);
     }
     m_drawn.clear();
+    m_sequences.clear();
     markDirty(m_image.rect());
 }
 
@@ -161,13 +193,8 @@ QImage ImageSurface::snapshot() {
 }
 
 void ImageSurface::forgetCovered(const QRect& r) {
-    for (auto it = m_drawn.begin(); it != m_drawn.end();) {
-        if (it->second.rect.intersects(r)) {
-            it = m_drawn.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(m_drawn, [&](const auto& d) { return d.second.rect.intersects(r); });
+    std::erase_if(m_sequences, [&](const auto& d) { return d.second.rect.intersects(r); });
 }
 
 void ImageSurface::markDirty(const QRect& r) {

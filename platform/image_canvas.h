@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,6 +80,11 @@ class ImageSurface {
     void textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                  ana::Colour brush, FontCache& fonts);
     void fillRect(const QRect& r, ana::Colour brush);
+    // Texts drawn one over the other at one point. A repeat of the sequence last drawn
+    // there, with nothing covering it since, is skipped: every text is opaque, so it would
+    // change no pixel. The board redraw of every round draws each cell this way.
+    void textSequence(int x, int y, std::span<const ana::StyledText> texts, ana::Colour brush,
+                      FontCache& fonts);
     void setLabel(int n, std::string_view text);
     // Free drawing (the board picture at start-up); forgets the remembered texts.
     void paint(const std::function<void(QPainter&)>& draw);
@@ -100,6 +106,12 @@ class ImageSurface {
         ana::Colour fontColour;
         ana::Colour brush;
         QRect rect;
+    };
+    struct Sequence {
+        std::vector<std::pair<std::string, std::pair<int, ana::Colour>>> texts;
+        ana::Colour brush;
+        QRect rect;
+        bool sameAs(std::span<const ana::StyledText> other, ana::Colour otherBrush) const;
     };
     struct Queued {
         bool isText;
@@ -126,6 +138,7 @@ class ImageSurface {
     mutable std::mutex m_mutex;
     QImage m_image;
     std::unordered_map<uint64_t, Drawn> m_drawn;
+    std::unordered_map<uint64_t, Sequence> m_sequences;
     std::vector<Queued> m_queued;
     std::unordered_map<uint64_t, size_t> m_queuedText;  // point -> its last queued text
     QRect m_dirty;
@@ -140,6 +153,12 @@ class ImageCanvas : public ana::Canvas {
         : m_surface(surface), m_fonts(fontFamily) {}
     void textOut(int x, int y, std::string_view text) override {
         m_surface.textOut(x, y, text, fontSize(), fontColour(), brushColour(), m_fonts);
+    }
+    void textSequence(int x, int y, std::span<const ana::StyledText> texts) override {
+        if (texts.empty()) return;
+        setFontSize(texts.back().fontSize);
+        setFontColour(texts.back().fontColour);
+        m_surface.textSequence(x, y, texts, brushColour(), m_fonts);
     }
     void fillRect(const ana::Rect& r) override {
         m_surface.fillRect(QRect(r.left, r.top, r.width, r.height), brushColour());

@@ -45,6 +45,7 @@ class PlatformTest : public QObject {
     void opaqueTextCoversEarlierText();
     void redrawShortcut_data();
     void redrawShortcut();
+    void repeatedSequenceIsSkippedUntilCovered();
     void queuedDrawingEqualsImmediateDrawing_data();
     void queuedDrawingEqualsImmediateDrawing();
     void labelsFromAnotherThreadArriveInOrder();
@@ -159,6 +160,33 @@ void PlatformTest::redrawShortcut() {
     drawFive();
     QCOMPARE(surface.paintedCount() > painted, drawnAgain);
     if (!drawnAgain) QCOMPARE(surface.snapshot(), before);
+}
+
+// The board redraw draws a cell's layers one over the other every round: a repeat of the
+// whole sequence changes no pixel and must paint nothing, unless something covered it.
+void PlatformTest::repeatedSequenceIsSkippedUntilCovered() {
+    platform::ImageSurface surface(QSize(300, 100), kFont);
+    platform::ImageCanvas canvas(surface, kFont);
+    const ana::StyledText layers[] = {{"1", 25, ana::colour::kRed}, {"4", 25, ana::colour::kBlack}};
+    canvas.textSequence(20, 20, layers);
+    QCOMPARE(canvas.fontColour(), ana::colour::kBlack);
+    const QImage once = surface.snapshot();
+    uint64_t painted = surface.paintedCount();
+    canvas.textSequence(20, 20, layers);
+    QCOMPARE(surface.paintedCount(), painted);
+    QCOMPARE(surface.snapshot(), once);
+
+    canvas.fillRect({25, 25, 5, 5});
+    painted = surface.paintedCount();
+    canvas.textSequence(20, 20, layers);
+    QVERIFY(surface.paintedCount() > painted);
+    QCOMPARE(surface.snapshot(), once);
+
+    const ana::StyledText other[] = {{"1", 25, ana::colour::kRed}, {"4", 25, ana::colour::kBlue}};
+    painted = surface.paintedCount();
+    canvas.textSequence(20, 20, other);
+    QVERIFY(surface.paintedCount() > painted);
+    QVERIFY(surface.snapshot() != once);
 }
 
 // One drawing step: a text (with its colour) or, with an empty text, a fill.

@@ -1,0 +1,100 @@
+// The analysis with the window shown against the same analysis headless: the window's
+// own analyse button, worker and image canvas on the offscreen platform, one puzzle after
+// another, and the ratio of the two times. Goal: at most 1.3.
+//   QT_QPA_PLATFORM=offscreen window_bench [--most N]
+
+#include <QApplication>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "classic/form1.h"
+#include "core/analysis_run.h"
+#include "tests/unit/classic_fixture.h"
+
+namespace {
+
+using namespace ana;
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> readSet(const std::string& path, std::size_t most) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line) && out.size() < most;) {
+        if (line.size() >= 81) out.push_back(line.substr(0, 81));
+    }
+    return out;
+}
+
+// The run the window makes, without touching the save folder.
+RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
+    RunOptions options;
+    options.files.enabled = false;
+    return runAnalysis(m, canvas, limit, options);
+}
+
+double headless(const std::vector<std::string>& puzzles) {
+    const auto start = Clock::now();
+    for (const std::string& p : puzzles) {
+        ClassicModel m;
+        NullCanvas canvas;
+        testing::setEntry(m, p);
+        m.runningFlag = 1;
+        dryRun(m, canvas, SharedText("100"));
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Time spent in the runs on the window's worker while the window repaints; starting
+// the worker and waiting for it are the bench's own costs and left out.
+double windowed(const std::vector<std::string>& puzzles) {
+    ClassicModel m;
+    platform::ScriptedDialogs dialogs;
+    double seconds = 0;
+    classic::TForm1 form(m, dialogs, [&](ClassicModel& model, Canvas& c, const SharedText& l) {
+        const auto start = Clock::now();
+        RunReport r = dryRun(model, c, l);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        return r;
+    });
+    form.show();
+    QApplication::processEvents();
+    for (const std::string& p : puzzles) {
+        testing::setEntry(m, p);
+        form.Button1Click();
+        while (m.runningFlag == 1) QApplication::processEvents(QEventLoop::AllEvents, 1);
+        form.joinWorker();
+    }
+    QApplication::processEvents();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::size_t most = 300;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--most") most = std::stoul(argv[++i]);
+    }
+    struct Set {
+        const char* name;
+        const char* file;
+    };
+    const Set sets[] = {
+        {"top1465", "puzzles3_magictour_top1465.txt"},
+        {"hardest", "puzzles6_forum_hardest_1106.txt"},
+        {"multi-solution", "serg_200.txt"},
+    };
+    std::printf("%-16s %8s %12s %12s %8s\n", "set", "puzzles", "headless s", "window s", "ratio");
+    for (const Set& s : sets) {
+        const auto puzzles = readSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
+        const double h = headless(puzzles);
+        const double w = windowed(puzzles);
+        std::printf("%-16s %8zu %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, w, w / h);
+    }
+    return 0;
+}
