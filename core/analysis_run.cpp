@@ -66,6 +66,9 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
         m.clearUpTo(m.workingSlot);
         fullRedraw(m, canvas);
     } else {
+        // Erased first: a disputed cell whose working value is empty would otherwise keep
+        // the blue of an answer it had before a later solution disagreed.
+        whiteOut(m, canvas);
         fullRedraw(m, canvas);
         m.copyLayer(m.workingSlot, m.answerSlot);
         const bool singleAnswer = m.filledCount == kCells && m.solutionCount <= 1 &&

@@ -97,6 +97,21 @@ TEST(AnalysisRun, SeveralSolutionsLeaveTheSharedValuesInATentativeFile) {
     }
     EXPECT_EQ(r.answer, shared);
     EXPECT_EQ(f.m.tentativeFlag, 1);
+    // No disputed cell is left showing a value in blue from an earlier solution.
+    for (int c = 1; c <= 9; ++c) {
+        const int x = ClassicDrawing::cellX(c), y = ClassicDrawing::cellY(1);
+        bool blue = false;  // what the cell shows after every fill and text in order
+        for (const auto& op : f.canvas.ops()) {
+            if (op.kind == RecordingCanvas::Kind::Fill && op.rect.left == x && op.rect.top == y) {
+                blue = false;
+            } else if (op.kind == RecordingCanvas::Kind::Text && op.x == x && op.y == y) {
+                blue = op.fontColour == colour::kBlue;
+            }
+        }
+        if (shared[c - 1] == ' ') {
+            EXPECT_FALSE(blue) << "column " << c;
+        }
+    }
     // The entry layer now holds the shared values, and so does the "仮" file named from them.
     std::string rows;
     for (int row = 0; row < 9; ++row) rows += shared.substr(row * 9, 9) + "\r\n";

@@ -53,6 +53,7 @@ class Form1Test : public QObject {
     void runErrorShownInAMessage();
     void workerLabelsReachTheWindow();
     void closingDuringARunAbortsAndWaits();
+    void analysisShowsItsVerdict();
 };
 
 void Form1Test::window() {
@@ -323,3 +324,51 @@ void Form1Test::closingDuringARunAbortsAndWaits() {
 
 QTEST_MAIN(Form1Test)
 #include "form1_test.moc"
+
+// The real analysis of a puzzle with two solutions: the verdict reaches the labels, the
+// agreed cells are drawn blue and the disputed ones red. With ANA_SHOT set the window is
+// saved there as a picture to look at.
+void Form1Test::analysisShowsItsVerdict() {
+    QTemporaryDir dir;
+    ana::ClassicModel model;
+    model.saveFolderRoot = dir.path().toStdString() + "/解析";
+    model.saveFolder = model.saveFolderRoot + "/数独";
+    const std::string puzzle =
+        "8.........59.......76.........4287.5...956..8...713......694517...831962...572483";
+    for (int i = 0; i < 81; ++i) {
+        model.at(i % 9 + 1, i / 9 + 1, model.entrySlot) =
+            static_cast<int16_t>(puzzle[i] == '.' ? 0 : puzzle[i] - '0');
+    }
+    platform::ScriptedDialogs dialogs;
+    TForm1 form(model, dialogs);
+    form.show();
+    QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
+    form.joinWorker();
+    QTRY_COMPARE(form.control<QLabel>("Label2")->text(), QStringLiteral("ばっど"));
+    QCOMPARE(form.control<QLabel>("Label3")->text(), QStringLiteral("赤色はＮＧ：青はＯＫ"));
+    QCOMPARE(model.solutionCount, 2);
+    QVERIFY(dialogs.messages.empty());
+
+    // Row 1: column 1 is a given (black), column 2 differs between the answers (red, or
+    // empty where the search left no value), column 6 is agreed (blue). Look for the strongest coloured pixel of each cell.
+    const QImage image = form.surface().snapshot();
+    auto dominant = [&](int column) {
+        int red = 0, blue = 0, dark = 0;
+        for (int y = 23; y < 56; ++y) {
+            for (int x = (column - 1) * 40 + 27; x < (column - 1) * 40 + 58; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        return red > 20 ? 'r' : blue > 20 ? 'b' : dark > 20 ? 'k' : '-';
+    };
+    QCOMPARE(dominant(1), 'k');
+    QVERIFY(dominant(2) != 'b');
+    QCOMPARE(dominant(6), 'b');
+    if (const QByteArray shot = qgetenv("ANA_SHOT"); !shot.isEmpty()) {
+        QTest::qWait(50);
+        form.grab().save(QString::fromUtf8(shot));
+    }
+}
