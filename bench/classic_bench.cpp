@@ -24,28 +24,11 @@ struct Totals {
     double seconds = 0;
 };
 
-std::vector<std::string> readSet(const std::string& path, std::size_t most) {
-    std::vector<std::string> out;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line) && out.size() < most;) {
-        if (line.size() >= 81) out.push_back(line.substr(0, 81));
-    }
-    return out;
-}
-
 // The search as a run makes it, with the check given; returns the checks made.
 template <class Check>
 long long searchWith(ClassicModel& m, const std::string& puzzle, Check check) {
     NullCanvas canvas;
-    testing::setEntry(m, puzzle);
-    m.assumptionLimit = 100;
-    m.solutionCount = 0;
-    m.outcomeState = 2;
-    m.clearUpTo(m.workingSlot);
-    m.copyLayer(m.workingSlot, m.entrySlot);
-    m.copyLayer(m.givenSlot, m.workingSlot);
-    propagateUntilSettled(m, canvas);
-    m.copyLayer(m.answerSlot, m.workingSlot);
+    testing::prepareSearch(m, puzzle, canvas, 100);
     long long rounds = 0;
     if (m.filledCount == 81 || hasCellWithoutCandidate(m)) return 0;
     return searchRounds(m, canvas, check, rounds);
@@ -109,7 +92,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %8s %10s %12s %14s %10s\n", "set", "puzzles", "seconds", "puzzles/s",
                 "checks/s", "solutions");
     for (const Set& s : sets) {
-        const auto puzzles = readSet(dir + "/" + s.file, s.most);
+        const auto puzzles = testing::readPuzzleSet(dir + "/" + s.file, s.most);
         if (puzzles.empty()) {
             std::printf("%-22s (missing %s)\n", s.name, s.file);
             continue;

@@ -20,15 +20,6 @@ namespace {
 using namespace ana;
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> readSet(const std::string& path, std::size_t most) {
-    std::vector<std::string> out;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line) && out.size() < most;) {
-        if (line.size() >= 81) out.push_back(line.substr(0, 81));
-    }
-    return out;
-}
-
 // The run the window makes, without touching the save folder.
 RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     RunOptions options;
@@ -91,7 +82,7 @@ int main(int argc, char** argv) {
     };
     std::printf("%-16s %8s %12s %12s %8s\n", "set", "puzzles", "headless s", "window s", "ratio");
     for (const Set& s : sets) {
-        const auto puzzles = readSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
+        const auto puzzles = testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
         const double h = headless(puzzles);
         const double w = windowed(puzzles);
         std::printf("%-16s %8zu %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, w, w / h);

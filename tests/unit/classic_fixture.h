@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/analysis_run.h"
+#include "core/propagation.h"
 
 namespace ana::testing {
 
@@ -29,6 +32,29 @@ inline std::string layerLine(const ClassicModel& m, int slot) {
         }
     }
     return s;
+}
+
+// Steps 5 to 7 of a run: the board as the search receives it.
+inline void prepareSearch(ClassicModel& m, const std::string& puzzle, Canvas& canvas, int limit) {
+    setEntry(m, puzzle);
+    m.assumptionLimit = limit;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    propagateUntilSettled(m, canvas);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+}
+
+// The lines of a puzzle set, at most `most` of them.
+inline std::vector<std::string> readPuzzleSet(const std::string& path, std::size_t most) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line) && out.size() < most;) {
+        if (line.size() >= 81) out.push_back(line.substr(0, 81));
+    }
+    return out;
 }
 
 class TempFolder {

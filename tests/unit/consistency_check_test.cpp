@@ -14,20 +14,8 @@ namespace {
 
 using testing::layerLine;
 using testing::RunFixture;
+using testing::prepareSearch;
 using testing::setEntry;
-
-// Steps 5 to 7 of a run: the board as the search receives it.
-void prepareSearch(ClassicModel& m, const std::string& puzzle, Canvas& canvas, int limit) {
-    setEntry(m, puzzle);
-    m.assumptionLimit = limit;
-    m.solutionCount = 0;
-    m.outcomeState = 2;
-    m.clearUpTo(m.workingSlot);
-    m.copyLayer(m.workingSlot, m.entrySlot);
-    m.copyLayer(m.givenSlot, m.workingSlot);
-    propagateUntilSettled(m, canvas);
-    m.copyLayer(m.answerSlot, m.workingSlot);
-}
 
 // Folds every drawing, in order, into one number; the clock's text is left out.
 class DigestCanvas : public Canvas {
