@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/canvas.h"
-#include "platform/control_spec.h"
+#include "platform/control_row.h"
 
 namespace classic::layout {
 
@@ -21,12 +21,12 @@ inline constexpr int kFontHeight = 12;
 inline constexpr const char* kOpenFilter = "txt|*.txt|all|*.*";
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlRow;
 using platform::SpinRange;
 
 // Labels without a size are sized by their text.
 // clang-format off
-inline constexpr std::array<ControlSpec, 14> kControls{{
+inline constexpr std::array<ControlRow, 14> kControls{{
     // kind               name         x    y    w    h  caption            font
     {ControlKind::Image,  "Image1",    0,   0, 545, 409, ""},
     {ControlKind::Button, "Button3", 568,  16,  75,  33, "ロード",           24},

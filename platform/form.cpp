@@ -76,15 +76,15 @@ Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget*
 
 QFont Form::controlFont(int height) const { return fontWithPixelHeight(m_fontFamily, height); }
 
-QWidget* Form::addControl(const ControlSpec& spec) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    const QRect geometry(spec.x, spec.y, spec.width, spec.height);
+QWidget* Form::addControl(const ControlRow& row) {
+    const QString caption = QString::fromUtf8(row.caption);
+    const QRect geometry(row.x, row.y, row.width, row.height);
     QWidget* parent = this;
-    if (spec.kind == ControlKind::RadioButton) {
-        if (auto* group = control<QGroupBox>(spec.owner)) parent = group;
+    if (row.kind == ControlKind::RadioButton) {
+        if (auto* group = control<QGroupBox>(row.owner)) parent = group;
     }
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
         case ControlKind::Button:
             w = new QPushButton(caption, parent);
             break;
@@ -98,7 +98,7 @@ QWidget* Form::addControl(const ControlSpec& spec) {
             w = new QLineEdit(caption, parent);
             break;
         case ControlKind::UpDown:
-            w = new UpDown(control<QLineEdit>(spec.owner), spec.spin, parent);
+            w = new UpDown(control<QLineEdit>(row.owner), row.spin, parent);
             break;
         case ControlKind::Image:
             // Shows the form's surface through itself; clicks pass on to the form.
@@ -114,29 +114,29 @@ QWidget* Form::addControl(const ControlSpec& spec) {
             w = new QRadioButton(caption, parent);
             break;
     }
-    w->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.fontHeight > 0) w->setFont(controlFont(spec.fontHeight));
+    w->setObjectName(QString::fromLatin1(row.name));
+    if (row.fontHeight > 0) w->setFont(controlFont(row.fontHeight));
     auto* label = qobject_cast<QLabel*>(w);
-    if (label && spec.width == 0 && spec.height == 0) {
-        label->move(spec.x, spec.y);
+    if (label && row.width == 0 && row.height == 0) {
+        label->move(row.x, row.y);
         label->adjustSize();
         m_autoSized.insert(label);
     } else {
         w->setGeometry(geometry);
     }
-    if (spec.kind == ControlKind::UpDown) {
+    if (row.kind == ControlKind::UpDown) {
         // Arrow buttons share the height.
         const auto buttons = w->findChildren<QToolButton*>();
-        const int half = spec.height / 2;
-        buttons[0]->setGeometry(0, 0, spec.width, half);
-        buttons[1]->setGeometry(0, half, spec.width, spec.height - half);
+        const int half = row.height / 2;
+        buttons[0]->setGeometry(0, 0, row.width, half);
+        buttons[1]->setGeometry(0, half, row.width, row.height - half);
     }
     w->show();
     return w;
 }
 
-void Form::addControls(std::span<const ControlSpec> specs) {
-    for (const ControlSpec& s : specs) addControl(s);
+void Form::addControls(std::span<const ControlRow> rows) {
+    for (const ControlRow& s : rows) addControl(s);
 }
 
 void Form::setLabelText(int n, const QString& text) {

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <span>
 
-#include "platform/control_spec.h"
+#include "platform/control_row.h"
 #include "platform/image_canvas.h"
 
 class QLabel;
@@ -47,8 +47,8 @@ class Form : public QWidget {
     // fontFamily: the window font; canvas texts are named in it too.
     Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget* parent = nullptr);
 
-    QWidget* addControl(const ControlSpec& spec);
-    void addControls(std::span<const ControlSpec> specs);
+    QWidget* addControl(const ControlRow& row);
+    void addControls(std::span<const ControlRow> rows);
 
     template <class T = QWidget>
     T* control(const char* name) const {

@@ -13,7 +13,7 @@
 #include "platform/image_canvas.h"
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlRow;
 
 namespace {
 

@@ -14,7 +14,7 @@ struct SpinRange {
     int position = 0;
 };
 
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind;
     const char* name;
     int x;
