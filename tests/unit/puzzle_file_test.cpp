@@ -1,0 +1,144 @@
+#include "classic/puzzle_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "classic_fixture.h"
+#include "core/result_files.h"
+
+namespace ana {
+namespace {
+
+using testing::layerLine;
+using testing::RunFixture;
+using testing::setEntry;
+
+const char* kPuzzle =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+
+// Nine lines of the given cell text, each followed by the given line end.
+std::string lines(const std::string& cells, const std::string& end) {
+    std::string bytes;
+    for (int r = 0; r < 9; ++r) bytes += cells.substr(r * 9, 9) + end;
+    return bytes;
+}
+
+std::string writeFile(const RunFixture& f, const std::string& name, const std::string& bytes) {
+    const std::string path = f.folder.path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string cellText(const CellBytes& cells) { return std::string(cells.begin(), cells.end()); }
+
+TEST(PuzzleFile, WrittenFileLoadsBackIntoTheSameEntryLayer) {
+    RunFixture f;
+    setEntry(f.m, kPuzzle);
+    ASSERT_TRUE(writePuzzleFile(f.m));
+    ClassicModel loaded;
+    CellBytes cells{};
+    ASSERT_TRUE(loadPuzzleFile(loaded, f.m.currentFileName, cells));
+    EXPECT_EQ(layerLine(loaded, loaded.entrySlot), kPuzzle);
+    EXPECT_EQ(cellText(cells), fileCharacters(f.m, f.m.entrySlot));
+}
+
+TEST(PuzzleFile, ZeroAndDotAndOtherBytesLoadEmptyButAreKeptForDrawing) {
+    std::string cells(81, ' ');
+    cells.replace(0, 9, "0.1x9\t#5 ");
+    ClassicModel m;
+    const CellBytes got = readPuzzleBytes(m, lines(cells, "\r\n"));
+    EXPECT_EQ(layerLine(m, m.entrySlot).substr(0, 9), "..1.9..5.");
+    EXPECT_EQ(cellText(got), cells);
+}
+
+TEST(PuzzleFile, ReaderFollowsFixedOffsets) {
+    // Digits that name their own row, so a byte read from the wrong line shows.
+    std::string rows;
+    for (char r = '1'; r <= '9'; ++r) rows += std::string(9, r);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string entry;  // expected entry layer, '.' empty
+        std::string cells;  // expected cell bytes
+    };
+    // Each row starts one byte later than the last: the skipped pair takes the LF and the
+    // first cell byte of the next line. Row 9 runs past the end of the 90 bytes.
+    const std::string lfEntry =
+        "111111111"
+        "22222222."
+        "3333333.4"
+        "444444.55"
+        "55555.666"
+        "6666.7777"
+        "777.88888"
+        "88.999999"
+        "9........";
+    const std::string lfCells = std::string(
+                                    "111111111"
+                                    "22222222\n"
+                                    "3333333\n4"
+                                    "444444\n55"
+                                    "55555\n666"
+                                    "6666\n7777"
+                                    "777\n88888"
+                                    "88\n999999"
+                                    "9\n") +
+                                std::string(7, '\0');
+    const Case cases[] = {
+        {"longer than 99 bytes", lines(rows, "\r\n") + "123456789\r\n", rows, rows},
+        {"LF line ends", lines(rows, "\n"), lfEntry, lfCells},
+        {"short: 15 bytes", lines(rows, "\r\n").substr(0, 15),
+         "111111111"
+         "2222" +
+             std::string(68, '.'),
+         "111111111"
+         "2222" +
+             std::string(68, '\0')},
+        {"empty", "", std::string(81, '.'), std::string(81, '\0')},
+    };
+    for (const Case& c : cases) {
+        ClassicModel m;
+        setEntry(m, rows);  // a load must clear what it does not read
+        const CellBytes got = readPuzzleBytes(m, c.bytes);
+        EXPECT_EQ(layerLine(m, m.entrySlot), c.entry) << c.what;
+        EXPECT_EQ(cellText(got), c.cells) << c.what;
+    }
+}
+
+TEST(PuzzleFile, LoadTakesAtMost99BytesAndNothingPastTheEnd) {
+    RunFixture f;
+    std::string rows;
+    for (char r = '1'; r <= '9'; ++r) rows += std::string(9, r);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string entry;
+        std::string cells;
+    };
+    const Case cases[] = {
+        {"long.txt", lines(rows, "\r\n") + std::string(5000, '7'), rows, rows},
+        {"short.txt", "123", "123" + std::string(78, '.'), "123" + std::string(78, '\0')},
+    };
+    for (const Case& c : cases) {
+        ClassicModel m;
+        CellBytes cells{};
+        ASSERT_TRUE(loadPuzzleFile(m, writeFile(f, c.name, c.bytes), cells)) << c.name;
+        EXPECT_EQ(layerLine(m, m.entrySlot), c.entry) << c.name;
+        EXPECT_EQ(cellText(cells), c.cells) << c.name;
+    }
+}
+
+TEST(PuzzleFile, MissingFileNamesPathAndReason) {
+    RunFixture f;
+    const std::string path = f.folder.path() + "/none.txt";
+    ClassicModel m;
+    CellBytes cells{};
+    const IoResult r = loadPuzzleFile(m, path, cells);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.reason.rfind(path + ": ", 0), 0u) << r.reason;
+    EXPECT_GT(r.reason.size(), path.size() + 2);
+}
+
+}  // namespace
+}  // namespace ana
