@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the puzzle-file reader. Beside the sanitizers' own findings
+// (a read past the end of the input included), it aborts when a cell gets a value the
+// file does not hold or a cell byte that is not the file's byte at that position.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "classic/puzzle_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // The model is large for a stack frame under ASan; one per input keeps inputs apart.
+    auto m = std::make_unique<ana::ClassicModel>();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ana::CellBytes cells = ana::readPuzzleBytes(*m, bytes);
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const std::size_t at = static_cast<std::size_t>((r - 1) * 11 + (c - 1));
+            const char expected = at < size ? bytes[at] : '\0';
+            const char got = cells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))];
+            const int v = m->at(c, r, m->entrySlot);
+            if (v < 0 || v > 9) std::abort();
+            if (got != expected) std::abort();
+            if (v != (got >= '1' && got <= '9' ? got - '0' : 0)) std::abort();
+        }
+    }
+    return 0;
+}
