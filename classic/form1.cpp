@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "classic/board_input.h"
 #include "classic/board_picture.h"
 #include "classic/classic_layout.h"
+#include "classic/file_requests.h"
 #include "core/board_view.h"
 #include "core/clock.h"
 #include "platform/image_canvas.h"
@@ -104,9 +106,21 @@ void TForm1::Button1Click() {
     m_worker->start();
 }
 
-void TForm1::Button2Click() {}
+void TForm1::Button2Click() {
+    if (m_model.runningFlag == 1) return;
+    joinWorker();
+    if (ana::IoResult r = saveRequest(m_model, canvas()); !r) m_dialogs.message(r.reason);
+}
 
-void TForm1::Button3Click() {}
+void TForm1::Button3Click() {
+    if (m_model.runningFlag == 1) return;
+    joinWorker();
+    emptyBoardForLoad(m_model, canvas());
+    const auto chosen = m_dialogs.openFile(m_model.saveFolder, L::kOpenFilter);
+    if (ana::IoResult r = loadChosenFile(m_model, canvas(), chosen); !r) {
+        m_dialogs.message(r.reason);
+    }
+}
 
 void TForm1::Button4Click() {
     if (m_model.runningFlag == 1) return;
@@ -120,6 +134,10 @@ void TForm1::Button5Click() {}
 
 void TForm1::Button6Click() { m_model.abortFlag = 0; }
 
-void TForm1::FormClick(QPoint clientPos) { (void)clientPos; }
+void TForm1::FormClick(QPoint clientPos) {
+    // A finished run may still be drawing its outcome after lowering the flag.
+    if (m_model.runningFlag == 0) joinWorker();
+    boardInput(m_model, canvas(), clientPos.x(), clientPos.y());
+}
 
 }  // namespace classic

@@ -1,0 +1,60 @@
+#include "classic/board_input.h"
+
+#include "core/board_view.h"
+
+namespace classic {
+
+namespace L = layout;
+
+Hit hitAt(int x, int y) {
+    for (const L::HitBand& b : L::kHitBands) {
+        if (x < b.left || x > b.right || y < b.top || y > b.bottom) continue;
+        Hit hit{b.target, b.value, 0, 0};
+        if (b.target == L::HitTarget::Cell) {
+            hit.column = (x - L::kGridOrigin) / L::kCellSize + 1;
+            hit.row = (y - L::kGridOrigin) / L::kCellSize + 1;
+        }
+        return hit;
+    }
+    return {};
+}
+
+void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y) {
+    using D = ana::ClassicDrawing;
+    canvas.setFontColour(ana::colour::kBlack);
+    canvas.setFontSize(D::kValueSize);
+    const bool running = m.runningFlag == 1;
+    const Hit hit = hitAt(x, y);
+    switch (hit.target) {
+        case L::HitTarget::Nothing:
+            break;
+        case L::HitTarget::Palette:
+        case L::HitTarget::Blank:
+            m.selectedValue = static_cast<int16_t>(hit.value);
+            m.selectedSymbol = hit.value == 0 ? ana::text::kBlankCell : ana::valueText(hit.value);
+            canvas.setBrushColour(ana::colour::kWhite);
+            canvas.fillRect({L::kSymbolArea.left, L::kSymbolArea.top,
+                             L::kSymbolArea.right - L::kSymbolArea.left,
+                             L::kSymbolArea.bottom - L::kSymbolArea.top});
+            canvas.textOut(D::kSymbolX, D::kSymbolY, m.selectedSymbol);
+            break;
+        case L::HitTarget::Clear:
+            if (!running) ana::clearBoard(m, canvas);
+            break;
+        case L::HitTarget::Cell:
+            if (running) break;
+            // Erased first, as the white-out does, so that the blank leaves no sliver of a
+            // wider digit.
+            canvas.setBrushColour(ana::colour::kWhite);
+            canvas.fillRect(
+                {D::cellX(hit.column), D::cellY(hit.row), D::kTextAreaWidth, D::kTextAreaHeight});
+            ana::drawCellText(canvas, hit.column, hit.row, ana::colour::kBlack, m.selectedSymbol);
+            m.at(hit.column, hit.row, m.entrySlot) = m.selectedValue;
+            m.dirtyFlag = 1;
+            break;
+    }
+    // The worker saves an edited puzzle and lowers the flag itself.
+    if (!running && m.dirtyFlag == 1) canvas.setLabel(1, text::kEdited);
+}
+
+}  // namespace classic

@@ -1,0 +1,35 @@
+#pragma once
+// Board input of ana9x9: a click, looked up in the hit bands of the layout, picks a
+// symbol on the palette or the blank box, clears the board, or writes the selected
+// symbol into a cell. The window hands over the client position and its canvas; the
+// rest is here, without Qt.
+//
+// While a run is active the worker owns the model: board clicks and the clear box are
+// refused, and only the palette and the blank box, which change nothing the run reads,
+// still act.
+
+#include "classic/classic_layout.h"
+#include "core/board_model.h"
+#include "core/canvas.h"
+
+namespace classic {
+
+namespace text {
+inline constexpr const char* kEdited = "書き込みあり";
+}
+
+struct Hit {
+    layout::HitTarget target = layout::HitTarget::Nothing;
+    int value = 0;   // palette digit
+    int column = 0;  // board cell, 1..9
+    int row = 0;
+};
+
+// What a click at client position (x, y) hits.
+Hit hitAt(int x, int y);
+
+// The whole click: the action of the band hit, then "書き込みあり" in Label1 while the
+// puzzle holds unsaved edits.
+void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y);
+
+}  // namespace classic

@@ -1,0 +1,68 @@
+#include "classic/file_requests.h"
+
+#include "classic/board_input.h"
+#include "classic/puzzle_file.h"
+#include "core/board_view.h"
+#include "core/clock.h"
+#include "core/result_files.h"
+
+namespace classic {
+
+std::string cellByteText(char byte) {
+    if (byte == '\0') return {};
+    if (byte == ' ') return ana::text::kBlankCell;
+    if (byte > ' ' && byte < '\x7f') return std::string(1, byte);
+    return "?";
+}
+
+void emptyBoardForLoad(ana::ClassicModel& m, ana::Canvas& canvas) {
+    ana::statusReset(m, canvas);
+    ana::whiteOut(m, canvas);
+    m.clearUpTo(m.entrySlot);
+    m.dirtyFlag = 0;
+}
+
+ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
+                             const std::optional<std::string>& chosen) {
+    ana::IoResult result;
+    if (chosen) {
+        m.currentFileName = *chosen;
+        // A folder is tried too, so that choosing one says why nothing loaded.
+        if (ana::fileExists(*chosen) || ana::directoryExists(*chosen)) {
+            ana::CellBytes cells{};
+            result = ana::loadPuzzleFile(m, *chosen, cells);
+            if (result) {
+                for (int r = 1; r <= 9; ++r) {
+                    for (int c = 1; c <= 9; ++c) {
+                        const std::string s = cellByteText(cells[(r - 1) * 9 + (c - 1)]);
+                        if (!s.empty()) ana::drawCellText(canvas, c, r, ana::colour::kBlack, s);
+                    }
+                }
+            }
+        }
+    }
+    m.startTime = ana::nowDays();
+    ana::fullRedraw(m, canvas);
+    return result;
+}
+
+ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas) {
+    ana::statusReset(m, canvas);
+    m.tentativeFlag = 0;
+    if (m.dirtyFlag == 1) {
+        if (ana::IoResult r = ana::writePuzzleFile(m); !r) {
+            canvas.setLabel(1, text::kEdited);
+            return r;
+        }
+    }
+    ana::IoResult result;
+    if (m.solutionCount >= 2) {
+        m.tentativeFlag = 1;
+        result = ana::writePuzzleFile(m);
+    }
+    m.dirtyFlag = 0;
+    canvas.setLabel(1, "");
+    return result;
+}
+
+}  // namespace classic

@@ -1,0 +1,36 @@
+#pragma once
+// The load and save buttons of ana9x9 on the model and the board, without the window.
+// The window asks for the file between the two halves of a load, and shows the
+// messages of failed reads and writes.
+
+#include <optional>
+#include <string>
+
+#include "core/board_model.h"
+#include "core/canvas.h"
+#include "core/file_io.h"
+
+namespace classic {
+
+// What a cell byte of a loaded file is drawn as. File content is arbitrary: printable
+// ASCII shows as itself and a space as two spaces, like an empty cell; any other byte
+// shows as "?" rather than as a control code or half a multi-byte character. '\0', which
+// also stands for the cells a short file does not reach, draws nothing.
+std::string cellByteText(char byte);
+
+// Load, before the dialog: an empty board with a fresh status line, not edited.
+void emptyBoardForLoad(ana::ClassicModel& m, ana::Canvas& canvas);
+
+// Load, after the dialog: the chosen file (none when the dialog was cancelled) becomes
+// the current file and its bytes the entry layer, drawn cell by cell; then the clock
+// restarts and the board is redrawn. Something at the path that cannot be read (a
+// folder, say) leaves the board empty, and the result names the path and the reason.
+ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
+                             const std::optional<std::string>& chosen);
+
+// Save: the puzzle when it was edited, then a "仮" file when the last run found several
+// solutions. A puzzle whose write failed stays marked as edited, so nothing typed in is
+// taken for saved; the result names the path and the reason.
+ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas);
+
+}  // namespace classic
