@@ -8,6 +8,7 @@
 #include "classic/board_input.h"
 #include "classic/board_picture.h"
 #include "classic/classic_layout.h"
+#include "classic/details_view.h"
 #include "classic/file_requests.h"
 #include "core/board_view.h"
 #include "core/clock.h"
@@ -130,7 +131,11 @@ void TForm1::Button4Click() {
     ana::fullRedraw(m_model, canvas());
 }
 
-void TForm1::Button5Click() {}
+void TForm1::Button5Click() {
+    if (m_model.runningFlag == 1) return;
+    joinWorker();
+    if (ana::IoResult r = ana::detailsView(m_model, canvas()); !r) m_dialogs.message(r.reason);
+}
 
 void TForm1::Button6Click() { m_model.abortFlag = 0; }
 

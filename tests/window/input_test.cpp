@@ -24,6 +24,11 @@ namespace {
 
 const char* const kUnique =
     ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+const char* const kUniqueSolution =
+    "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+// Hard for logic: the details view leaves most of it open.
+const char* const kHard =
+    "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
 const char* const kTwoSolutions =
     "8.........59.......76.........4287.5...956..8...713......694517...831962...572483";
 
@@ -159,6 +164,10 @@ class InputTest : public QObject {
     void failedSaveKeepsTheEditAndSaysWhy();
 
     void loadedPuzzleAsShown();
+
+    void detailsViewSolvesWhatLogicCan();
+    void detailsViewShowsTheCandidatesOfAHardPuzzle();
+    void detailsViewThatCannotSaySaysWhy();
 };
 
 void InputTest::hitBands_data() {
@@ -320,6 +329,7 @@ void InputTest::duringARunOnlyThePaletteActs() {
     f.dialogs.openAnswers.push_back("/nonexistent");
     press(form, "Button3");
     press(form, "Button2");
+    press(form, "Button5");
     QCOMPARE(layer(f.model, f.model.entrySlot), before);
     QCOMPARE(f.model.dirtyFlag, 0);
     QCOMPARE(f.model.selectedValue, int16_t{8});
@@ -571,6 +581,69 @@ void InputTest::loadedPuzzleAsShown() {
         form.grab().save(QString::fromUtf8(shot) + "/loaded.png");
         image.save(QString::fromUtf8(shot) + "/loaded-surface.png");
     }
+}
+
+void InputTest::detailsViewSolvesWhatLogicCan() {
+    Fixture f;
+    TForm1& form = *f.form;
+    QByteArray cells(kUnique);
+    cells.replace('.', ' ');
+    f.load(writeFile(f.saveFolder() + "/p.txt", fileBytes(cells)));
+    press(form, "Button5");
+    QVERIFY(f.dialogs.messages.empty());
+    QCOMPARE(layer(f.model, f.model.entrySlot), std::string(kUniqueSolution));
+    QTRY_COMPARE(label(form, "Label2"), QStringLiteral("かんぺき"));
+    // The puzzle as entered is kept as a "仮" file, marked perfect by the verdict.
+    QCOMPARE(f.saved(), QStringList({"Perfect-58317+14+仮.txt", "p.txt"}));
+    const QImage image = form.surface().snapshot();
+    QVERIFY(blackIn(image, 2, 1) > 20);                      // a given
+    QVERIFY(inkIn(image, 1, 1, Qt::blue) > 20);              // deduced
+    QCOMPARE(inkIn(image, 1, 1, QColor(0x80, 0x80, 0)), 0);  // no olive left behind
+}
+
+// A hard puzzle: the view ends with most cells open, each showing its candidates as
+// small digits; with ANA_SHOT set to a folder the window is saved there.
+void InputTest::detailsViewShowsTheCandidatesOfAHardPuzzle() {
+    Fixture f;
+    TForm1& form = *f.form;
+    form.show();
+    QByteArray cells(kHard);
+    cells.replace('.', ' ');
+    f.load(writeFile(f.saveFolder() + "/hard.txt", fileBytes(cells)));
+    press(form, "Button5");
+    QVERIFY(f.dialogs.messages.empty());
+    QTRY_COMPARE(label(form, "Label2"), QStringLiteral("ばっど"));
+    const std::string entry = layer(f.model, f.model.entrySlot);
+    for (size_t i = 0; i < 81; ++i) {
+        if (kHard[i] != '.') QCOMPARE(entry[i], kHard[i]);
+    }
+    QVERIFY(f.saved().contains(QStringLiteral("8+34+仮.txt")));
+    // Cell 1 1 stays open: small black or red candidates in it, and no value.
+    QCOMPARE(f.model.at(1, 1, f.model.entrySlot), int16_t{0});
+    const QImage image = form.surface().snapshot();
+    QVERIFY(blackIn(image, 1, 1) + inkIn(image, 1, 1, Qt::red) > 5);
+    QVERIFY(blackIn(image, 9, 1) > 20);  // the given 8
+    if (const QByteArray shot = qgetenv("ANA_SHOT"); !shot.isEmpty()) {
+        QTest::qWait(50);
+        form.grab().save(QString::fromUtf8(shot) + "/details-hard.png");
+    }
+}
+
+void InputTest::detailsViewThatCannotSaySaysWhy() {
+    Fixture f;
+    TForm1& form = *f.form;
+    const QString blocker = writeFile(f.dir.path() + "/not-a-folder", "x");
+    f.model.saveFolderRoot = blocker.toStdString();
+    f.model.saveFolder = f.model.saveFolderRoot + "/数独";
+    setEntry(f.model, kUnique);
+    press(form, "Button5");
+    QCOMPARE(f.dialogs.messages.size(), size_t{1});
+    const QString message = QString::fromStdString(f.dialogs.messages[0]);
+    QVERIFY2(message.startsWith(blocker + "/数独/58317+14+仮.txt: "), qPrintable(message));
+    QCOMPARE(layer(f.model, f.model.entrySlot), std::string(kUnique));
+    // Still usable: the clear box works.
+    click(form, kClearBox);
+    QCOMPARE(layer(f.model, f.model.entrySlot), std::string(81, '.'));
 }
 
 QTEST_MAIN(InputTest)
