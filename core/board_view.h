@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "assumption_stack.h"
 #include "board_model.h"
@@ -64,17 +65,22 @@ void whiteOut(const BoardModel<V>&, Canvas& canvas) {
     canvas.setFontSize(D::kValueSize);
 }
 
-// Digit texts drawn for values, made once: the passes run in the hot loop.
-inline const std::string& valueText(int v) {
-    static const auto texts = [] {
-        std::array<std::string, 100> t;
-        for (int i = 0; i < 100; ++i) t[i] = std::to_string(i);
+// Value texts, made once: the redraw of every round draws them.
+inline std::string_view valueText(int v) {
+    static constexpr auto kTexts = [] {
+        std::array<std::array<char, 3>, 100> t{};
+        for (int i = 0; i < 100; ++i) {
+            t[i] = i < 10 ? std::array<char, 3>{static_cast<char>('0' + i), 0, 0}
+                          : std::array<char, 3>{static_cast<char>('0' + i / 10),
+                                                static_cast<char>('0' + i % 10), 0};
+        }
         return t;
     }();
-    return texts[static_cast<std::size_t>(v)];
+    const auto& t = kTexts[static_cast<std::size_t>(v)];
+    return std::string_view(t.data(), t[1] ? 2 : 1);
 }
 
-inline void drawCellText(Canvas& canvas, int column, int row, Colour c, const std::string& s) {
+inline void drawCellText(Canvas& canvas, int column, int row, Colour c, std::string_view s) {
     canvas.setFontSize(ClassicDrawing::kValueSize);
     canvas.setFontColour(c);
     canvas.textOut(ClassicDrawing::cellX(column), ClassicDrawing::cellY(row), s);
@@ -99,6 +105,7 @@ void drawStatusLine(BoardModel<V>& m, Canvas& canvas) {
 template <class V>
 void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
     using D = ClassicDrawing;
+    canvas.beginUpdate();
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int working = m.at(c, r, m.workingSlot);
@@ -117,6 +124,7 @@ void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
         }
     }
     drawStatusLine(m, canvas);
+    canvas.endUpdate();
 }
 
 // The clear box: an empty board model and empty cells on screen. The dirty flag, the

@@ -71,6 +71,10 @@ public:
             textOut(x, y, t.text);
         }
     }
+    // Brackets a run of drawings made together (a board redraw), which a canvas may
+    // deliver as one.
+    virtual void beginUpdate() {}
+    virtual void endUpdate() {}
     // Label1..Label17 of the window.
     virtual void setLabel(int n, std::string_view text) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/fonts.h"
 
@@ -15,25 +16,39 @@ const FontCache::Entry& FontCache::at(int points) {
     auto it = m_entries.find(points);
     if (it == m_entries.end()) {
         QFont f = fontWithPixelHeight(m_family, pixelsFromPoints(points));
-        it = m_entries.emplace(points, Entry{f, QFontMetrics(f)}).first;
+        const QFontMetrics metrics(f);
+        it = m_entries.emplace(points, Entry{f, metrics, metrics.height()}).first;
     }
     return it->second;
 }
 
 int FontCache::width(int points, std::string_view text) {
+    if (text.size() <= 6 && points >= 0 && points < 256) {
+        uint64_t k = static_cast<uint64_t>(points) << 56 | static_cast<uint64_t>(text.size()) << 48;
+        for (size_t i = 0; i < text.size(); ++i) {
+            k |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+        }
+        if (auto it = m_shortWidths.find(k); it != m_shortWidths.end()) return it->second;
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const int w = at(points).metrics.horizontalAdvance(s);
+        m_shortWidths.emplace(k, w);
+        return w;
+    }
     auto& widths = m_widths[points];
-    const std::string key(text);
-    auto it = widths.find(key);
+    auto it = widths.find(text);
     if (it != widths.end()) return it->second;
     if (widths.size() >= kMaxWidths) widths.clear();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const int w = at(points).metrics.horizontalAdvance(s);
-    widths.emplace(key, w);
+    widths.emplace(std::string(text), w);
     return w;
 }
 
 ImageSurface::ImageSurface(QSize size, QString fontFamily)
-    : m_size(size), m_fontFamily(std::move(fontFamily)), m_image(size, QImage::Format_RGB32) {
+    : m_size(size),
+      m_fontFamily(std::move(fontFamily)),
+      m_image(size, QImage::Format_RGB32),
+      m_tiles(size) {
     m_image.fill(Qt::white);
     m_dirty = QRect(QPoint(0, 0), size);
 }
@@ -46,102 +61,154 @@ void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
 
 void ImageSurface::textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                            ana::Colour brush, FontCache& fonts) {
-    const uint64_t k = key(x, y);
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_drawn.find(k);
-        if (it != m_drawn.end() && it->second.points == points &&
-            it->second.fontColour == fontColour && it->second.brush == brush &&
-            it->second.text == text) {
-            return;  // the picture already shows exactly this
-        }
-    }
-    // Measured outside the lock with this thread's fonts.
-    const QRect rect(x, y, fonts.width(points, text), fonts.at(points).metrics.height());
-
-    std::lock_guard lock(m_mutex);
-    m_drawn.erase(k);
-    forgetCovered(rect);
-    m_drawn.emplace(k, Drawn{std::string(text), points, fontColour, brush, rect});
-    queue(Queued{true, QPoint(x, y), std::string(text), points, fontColour, brush, rect}, k);
+    const ana::StyledText one[] = {{text, points, fontColour}};
+    drawTexts(x, y, one, brush, fonts);
 }
 
-bool ImageSurface::Sequence::sameAs(std::span<const ana::StyledText> other,
-                                    ana::Colour otherBrush) const {
+void ImageSurface::textSequence(int x, int y, std::span<const ana::StyledText> texts,
+                                ana::Colour brush, FontCache& fonts, bool held) {
+    if (held) {
+        drawTextsHeld(x, y, texts, brush, fonts);
+    } else {
+        drawTexts(x, y, texts, brush, fonts);
+    }
+}
+
+bool ImageSurface::PointTexts::sameAs(std::span<const ana::StyledText> other,
+                                      ana::Colour otherBrush) const {
     if (brush != otherBrush || texts.size() != other.size()) return false;
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].first != other[i].text || texts[i].second.first != other[i].fontSize ||
-            texts[i].second.second != other[i].fontColour) {
-            return false;
-        }
+        if (!(texts[i] == other[i])) return false;
     }
     return true;
 }
 
-void ImageSurface::textSequence(int x, int y, std::span<const ana::StyledText> texts,
-                                ana::Colour brush, FontCache& fonts) {
-    const uint64_t k = key(x, y);
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_sequences.find(k);
-        if (it != m_sequences.end() && it->second.sameAs(texts, brush)) return;
-    }
-    Sequence drawn{{}, brush, QRect()};
-    for (const ana::StyledText& t : texts) {
-        textOut(x, y, t.text, t.fontSize, t.fontColour, brush, fonts);
-        drawn.texts.push_back({std::string(t.text), {t.fontSize, t.fontColour}});
-        drawn.rect = drawn.rect.united(
-            QRect(x, y, fonts.width(t.fontSize, t.text), fonts.at(t.fontSize).metrics.height()));
-    }
+void ImageSurface::drawTexts(int x, int y, std::span<const ana::StyledText> texts,
+                             ana::Colour brush, FontCache& fonts) {
     std::lock_guard lock(m_mutex);
-    m_sequences[k] = std::move(drawn);
+    drawTextsHeld(x, y, texts, brush, fonts);
+}
+
+void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> texts,
+                                 ana::Colour brush, FontCache& fonts) {
+    if (texts.empty()) return;
+    const uint64_t k = key(x, y);
+    auto it = m_points.find(k);
+    if (it != m_points.end() && it->second.sameAs(texts, brush)) return;
+    // Measured with this thread's fonts. The texts cover their whole extent when one of
+    // them alone is that extent.
+    QRect rect;
+    bool selfContained = false;
+    for (const ana::StyledText& t : texts) {
+        const QRect r = fonts.extent(x, y, t.fontSize, t.text);
+        if (rect.isNull() || r.contains(rect)) {
+            selfContained = true;
+        } else if (!rect.contains(r)) {
+            selfContained = false;
+        }
+        rect = rect.united(r);
+    }
+    m_painted += texts.size();
+    markDirty(rect);
+    if (selfContained && it != m_points.end() && it->second.rect == rect) {
+        // The texts of one point cover the same extent as before, and nothing remembered
+        // overlaps a remembered point: the new texts simply replace the old.
+        PointTexts& p = it->second;
+        p.texts.resize(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            p.texts[i].text.assign(texts[i].text);
+            p.texts[i].points = texts[i].fontSize;
+            p.texts[i].fontColour = texts[i].fontColour;
+        }
+        p.brush = brush;
+        if (!p.waiting) {
+            p.waiting = true;
+            m_waiting.push_back(k);
+        }
+        return;
+    }
+    settle(rect, selfContained ? k : ~uint64_t{0});
+    PointTexts p{{}, brush, rect, true};
+    for (const ana::StyledText& t : texts) {
+        p.texts.push_back(Styled{std::string(t.text), t.fontSize, t.fontColour});
+    }
+    if (!selfContained) {
+        // Texts that leave part of their extent to what lay below are queued in order
+        // and not remembered.
+        enqueue(k, p);
+        return;
+    }
+    m_tiles.add(k, rect);
+    m_points.emplace(k, std::move(p));
+    m_waiting.push_back(k);
 }
 
 void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
     std::lock_guard lock(m_mutex);
-    forgetCovered(r);
-    queue(Queued{false, r.topLeft(), {}, 0, 0, brush, r}, 0);
+    ++m_painted;
+    markDirty(r);
+    settle(r, ~uint64_t{0});
+    m_queued.push_back(Queued{false, r.topLeft(), {}, 0, 0, brush, r});
+    if (m_queued.size() >= kMaxQueued) flushLocked();
 }
 
-void ImageSurface::queue(Queued op, uint64_t k) {
-    markDirty(op.rect);
-    ++m_painted;
-    if (op.isText) {
-        auto it = m_queuedText.find(k);
-        if (it != m_queuedText.end()) {
-            Queued& earlier = m_queued[it->second];
-            bool overlapsLater = false;
-            for (size_t i = it->second + 1; i < m_queued.size() && !overlapsLater; ++i) {
-                overlapsLater = m_queued[i].rect.intersects(earlier.rect) ||
-                                m_queued[i].rect.intersects(op.rect);
-            }
-            if (!overlapsLater && op.rect.contains(earlier.rect)) {
-                earlier = std::move(op);
-                return;
-            }
-        }
-        m_queuedText[k] = m_queued.size();
+// coveredAt: the point being drawn again with texts covering r entirely, so its own
+// waiting texts need not be painted.
+void ImageSurface::settle(const QRect& r, uint64_t coveredAt) {
+    for (const uint64_t k : m_tiles.near(r)) {
+        auto it = m_points.find(k);
+        if (it == m_points.end() || !it->second.rect.intersects(r)) continue;
+        const bool hidden = k == coveredAt && r.contains(it->second.rect);
+        if (it->second.waiting && !hidden) enqueue(k, it->second);
+        m_tiles.remove(k, it->second.rect);
+        m_points.erase(it);
     }
-    m_queued.push_back(std::move(op));
+}
+
+void ImageSurface::enqueue(uint64_t k, PointTexts& p) {
+    const QPoint at = pointOf(k);
+    for (Styled& t : p.texts) {
+        m_queued.push_back(Queued{true, at, std::move(t.text), t.points, t.fontColour, p.brush,
+                                  QRect()});
+    }
+    p.texts.clear();
+    p.waiting = false;
     if (m_queued.size() >= kMaxQueued) flushLocked();
 }
 
 void ImageSurface::flushLocked() {
-    if (m_queued.empty()) return;
+    if (m_queued.empty() && m_waiting.empty()) return;
     // Fonts made and dropped on the thread that paints.
     FontCache fonts(m_fontFamily);
     QPainter p(&m_image);
-    for (const Queued& op : m_queued) {
-        p.fillRect(op.rect, toQColor(op.brush));
-        if (!op.isText) continue;
-        const auto& font = fonts.at(op.points);
+    auto paintText = [&](QPoint at, const std::string& text, int points, ana::Colour colour,
+                         ana::Colour brush) {
+        const auto& font = fonts.at(points);
+        p.fillRect(QRect(at.x(), at.y(), fonts.width(points, text), font.height),
+                   toQColor(brush));
         p.setFont(font.font);
-        p.setPen(toQColor(op.fontColour));
-        p.drawText(op.at.x(), op.at.y() + font.metrics.ascent(),
-                   QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+        p.setPen(toQColor(colour));
+        p.drawText(at.x(), at.y() + font.metrics.ascent(),
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    for (const Queued& op : m_queued) {
+        if (op.isText) {
+            paintText(op.at, op.text, op.points, op.fontColour, op.brush);
+        } else {
+            p.fillRect(op.rect, toQColor(op.brush));
+        }
     }
     m_queued.clear();
-    m_queuedText.clear();
+    // Waiting points overlap nothing queued after they began to wait, and not each other.
+    for (const uint64_t k : m_waiting) {
+        auto it = m_points.find(k);
+        if (it == m_points.end() || !it->second.waiting) continue;
+        for (const Styled& t : it->second.texts) {
+            paintText(pointOf(k), t.text, t.points, t.fontColour, it->second.brush);
+        }
+        it->second.waiting = false;
+    }
+    m_waiting.clear();
 }
 
 void ImageSurface::setLabel(int n, std::string_view text) {
@@ -167,8 +234,8 @@ void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
         QPainter p(&m_image);
         draw(p);
     }
-    m_drawn.clear();
-    m_sequences.clear();
+    m_points.clear();
+    m_tiles.clearKeys();
     markDirty(m_image.rect());
 }
 
@@ -190,11 +257,6 @@ QImage ImageSurface::snapshot() {
     std::lock_guard lock(m_mutex);
     flushLocked();
     return m_image.copy();
-}
-
-void ImageSurface::forgetCovered(const QRect& r) {
-    std::erase_if(m_drawn, [&](const auto& d) { return d.second.rect.intersects(r); });
-    std::erase_if(m_sequences, [&](const auto& d) { return d.second.rect.intersects(r); });
 }
 
 void ImageSurface::markDirty(const QRect& r) {

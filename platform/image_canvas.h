@@ -9,13 +9,14 @@
 // the order they were set, whichever canvas set them.
 //
 // Drawing must not dominate the analysis, which redraws the board every round:
-// - the surface remembers the last text drawn at each point and skips an identical one
-//   that nothing has covered since (a hash lookup, no painting);
-// - texts and fills are queued and painted in order when the picture is looked at
-//   (the window's repaint, at most about 60 times a second). A text that replaces the
-//   queued text at its point, covering at least as much, and overlaps nothing queued
-//   after it, takes that text's place, so a counter redrawn every round paints once
-//   per repaint.
+// - the surface remembers the texts last drawn at each point (a sequence of one or more,
+//   one over the other) and skips an identical repeat that nothing has covered since:
+//   every text is opaque, so the repeat would change no pixel;
+// - nothing is painted when it is drawn. Each point keeps only its latest texts until
+//   the picture is looked at (the window's repaint, at most about 60 times a second):
+//   the texts of a point cover their whole extent, so what they show depends on them
+//   alone. A drawing that overlaps a waiting point first puts that point's texts in the
+//   paint queue, so everything reaches the picture in the order it was drawn.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -36,6 +37,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/tile_index.h"
 
 class QPainter;
 
@@ -51,17 +53,29 @@ class FontCache {
     struct Entry {
         QFont font;
         QFontMetrics metrics;
+        int height;  // asking the metrics costs more than a board cell's whole redraw
     };
     const Entry& at(int points);
     // The advance width of a UTF-8 text, remembered: the same few texts come back
     // round after round.
     int width(int points, std::string_view text);
+    // The extent of a text drawn with its top-left corner at (x, y).
+    QRect extent(int x, int y, int points, std::string_view text) {
+        return QRect(x, y, width(points, text), at(points).height);
+    }
 
   private:
     static constexpr size_t kMaxWidths = 8192;
     QString m_family;
     std::map<int, Entry> m_entries;
-    std::map<int, std::unordered_map<std::string, int>> m_widths;
+    // Short texts (the digits of the board) are looked up by a number made of their
+    // bytes and size; longer ones by string_view, without making a string each time.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<uint64_t, int> m_shortWidths;
+    std::map<int, std::unordered_map<std::string, int, TextHash, std::equal_to<>>> m_widths;
 };
 
 class ImageSurface {
@@ -83,9 +97,13 @@ class ImageSurface {
     // Texts drawn one over the other at one point. A repeat of the sequence last drawn
     // there, with nothing covering it since, is skipped: every text is opaque, so it would
     // change no pixel. The board redraw of every round draws each cell this way.
+    // held: the caller holds the surface (beginUpdate), so the lock is not taken again.
     void textSequence(int x, int y, std::span<const ana::StyledText> texts, ana::Colour brush,
-                      FontCache& fonts);
+                      FontCache& fonts, bool held = false);
     void setLabel(int n, std::string_view text);
+    // Holds the surface for a run of drawings by one thread, so they take the lock once.
+    void beginUpdate() { m_mutex.lock(); }
+    void endUpdate() { m_mutex.unlock(); }
     // Free drawing (the board picture at start-up); forgets the remembered texts.
     void paint(const std::function<void(QPainter&)>& draw);
 
@@ -100,17 +118,22 @@ class ImageSurface {
     uint64_t paintedCount() const { return m_painted.load(); }
 
   private:
-    struct Drawn {
+    struct Styled {
         std::string text;
         int points;
         ana::Colour fontColour;
-        ana::Colour brush;
-        QRect rect;
+        bool operator==(const ana::StyledText& t) const {
+            // Inline for the one- and two-character texts of the board.
+            return points == t.fontSize && fontColour == t.fontColour &&
+                   std::equal(text.begin(), text.end(), t.text.begin(), t.text.end());
+        }
     };
-    struct Sequence {
-        std::vector<std::pair<std::string, std::pair<int, ana::Colour>>> texts;
+    // The texts last drawn at one point, while nothing has covered them.
+    struct PointTexts {
+        std::vector<Styled> texts;
         ana::Colour brush;
         QRect rect;
+        bool waiting;  // not yet in the paint queue
         bool sameAs(std::span<const ana::StyledText> other, ana::Colour otherBrush) const;
     };
     struct Queued {
@@ -125,9 +148,17 @@ class ImageSurface {
     static uint64_t key(int x, int y) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
     }
-    void queue(Queued op, uint64_t k);
+    static QPoint pointOf(uint64_t k) {
+        return QPoint(static_cast<int32_t>(k >> 32), static_cast<int32_t>(k & 0xFFFFFFFFu));
+    }
+    void drawTexts(int x, int y, std::span<const ana::StyledText> texts, ana::Colour brush,
+                   FontCache& fonts);
+    void drawTextsHeld(int x, int y, std::span<const ana::StyledText> texts, ana::Colour brush,
+                       FontCache& fonts);
+    // Queues the waiting texts of the points r touches, then forgets every point it covers.
+    void settle(const QRect& r, uint64_t coveredAt);
+    void enqueue(uint64_t k, PointTexts& p);
     void flushLocked();
-    void forgetCovered(const QRect& r);
     void markDirty(const QRect& r);
 
     // Bounds the queue when nobody looks at the picture for a long time.
@@ -135,12 +166,15 @@ class ImageSurface {
 
     const QSize m_size;
     const QString m_fontFamily;
-    mutable std::mutex m_mutex;
+    // Recursive: a drawer may hold it across a run of drawings (beginUpdate).
+    mutable std::recursive_mutex m_mutex;
     QImage m_image;
-    std::unordered_map<uint64_t, Drawn> m_drawn;
-    std::unordered_map<uint64_t, Sequence> m_sequences;
+    // Remembered points never overlap one another or anything queued after them: a
+    // drawing that overlaps one first queues its waiting texts and forgets it.
+    std::unordered_map<uint64_t, PointTexts> m_points;
+    TileIndex m_tiles;  // the rectangles of m_points
+    std::vector<uint64_t> m_waiting;
     std::vector<Queued> m_queued;
-    std::unordered_map<uint64_t, size_t> m_queuedText;  // point -> its last queued text
     QRect m_dirty;
     std::atomic<uint64_t> m_painted{0};
     QPointer<QObject> m_labelContext;
@@ -158,17 +192,26 @@ class ImageCanvas : public ana::Canvas {
         if (texts.empty()) return;
         setFontSize(texts.back().fontSize);
         setFontColour(texts.back().fontColour);
-        m_surface.textSequence(x, y, texts, brushColour(), m_fonts);
+        m_surface.textSequence(x, y, texts, brushColour(), m_fonts, m_held);
     }
     void fillRect(const ana::Rect& r) override {
         m_surface.fillRect(QRect(r.left, r.top, r.width, r.height), brushColour());
     }
     void setLabel(int n, std::string_view text) override { m_surface.setLabel(n, text); }
+    void beginUpdate() override {
+        m_surface.beginUpdate();
+        m_held = true;
+    }
+    void endUpdate() override {
+        m_held = false;
+        m_surface.endUpdate();
+    }
     ImageSurface& surface() { return m_surface; }
 
   private:
     ImageSurface& m_surface;
     FontCache m_fonts;
+    bool m_held = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Which remembered drawings lie over which part of a picture, in square tiles, so a new
+// drawing finds what it may cover without looking at every record. Answers are
+// conservative: a key listed for a tile may not intersect the asked rectangle itself.
+
+#include <QRect>
+#include <QSize>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class TileIndex {
+  public:
+    static constexpr int kTile = 8;
+
+    explicit TileIndex(QSize size)
+        : m_columns(size.width() / kTile + 1),
+          m_rows(size.height() / kTile + 1),
+          m_keys(static_cast<size_t>(m_columns * m_rows)),
+          m_last(static_cast<size_t>(m_columns * m_rows), -1) {}
+
+    void add(uint64_t key, const QRect& r) {
+        forTiles(r, [&](size_t t) { m_keys[t].push_back(key); });
+    }
+    void remove(uint64_t key, const QRect& r) {
+        forTiles(r, [&](size_t t) {
+            auto& keys = m_keys[t];
+            if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) {
+                *it = keys.back();
+                keys.pop_back();
+            }
+        });
+    }
+    // Keys of every tile r touches, possibly repeated.
+    std::vector<uint64_t> near(const QRect& r) const {
+        std::vector<uint64_t> out;
+        forTiles(r, [&](size_t t) { out.insert(out.end(), m_keys[t].begin(), m_keys[t].end()); });
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+    void clearKeys() {
+        for (auto& keys : m_keys) keys.clear();
+    }
+
+    // The newest queued drawing touching each tile, for the order of the paint queue.
+    void markQueued(const QRect& r, long index) {
+        forTiles(r, [&](size_t t) { m_last[t] = std::max(m_last[t], index); });
+    }
+    long lastQueued(const QRect& r) const {
+        long last = -1;
+        forTiles(r, [&](size_t t) { last = std::max(last, m_last[t]); });
+        return last;
+    }
+    void clearQueued() { std::fill(m_last.begin(), m_last.end(), -1); }
+
+  private:
+    template <class F>
+    void forTiles(const QRect& r, F&& f) const {
+        if (r.isEmpty()) return;
+        const int x0 = std::clamp(r.left() / kTile, 0, m_columns - 1);
+        const int x1 = std::clamp(r.right() / kTile, 0, m_columns - 1);
+        const int y0 = std::clamp(r.top() / kTile, 0, m_rows - 1);
+        const int y1 = std::clamp(r.bottom() / kTile, 0, m_rows - 1);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) f(static_cast<size_t>(y * m_columns + x));
+        }
+    }
+
+    int m_columns;
+    int m_rows;
+    std::vector<std::vector<uint64_t>> m_keys;
+    std::vector<long> m_last;
+};
+
+}  // namespace platform
