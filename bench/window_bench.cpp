@@ -4,7 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen window_bench [--most N]
 
 #include <QApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -53,10 +54,17 @@ double windowed(const std::vector<std::string>& puzzles) {
     });
     form.show();
     QApplication::processEvents();
+    // The event loop sleeps between events as a shown window's does.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (m.runningFlag == 0) loop.quit();
+    });
+    poll.start(1);
     for (const std::string& p : puzzles) {
         testing::setEntry(m, p);
         form.Button1Click();
-        while (m.runningFlag == 1) QApplication::processEvents(QEventLoop::AllEvents, 1);
+        loop.exec();
         form.joinWorker();
     }
     QApplication::processEvents();

@@ -176,39 +176,58 @@ void ImageSurface::enqueue(uint64_t k, PointTexts& p) {
     if (m_queued.size() >= kMaxQueued) flushLocked();
 }
 
-void ImageSurface::flushLocked() {
-    if (m_queued.empty() && m_waiting.empty()) return;
-    // Fonts made and dropped on the thread that paints.
-    FontCache fonts(m_fontFamily);
-    QPainter p(&m_image);
-    auto paintText = [&](QPoint at, const std::string& text, int points, ana::Colour colour,
-                         ana::Colour brush) {
-        const auto& font = fonts.at(points);
-        p.fillRect(QRect(at.x(), at.y(), fonts.width(points, text), font.height),
-                   toQColor(brush));
-        p.setFont(font.font);
-        p.setPen(toQColor(colour));
-        p.drawText(at.x(), at.y() + font.metrics.ascent(),
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
-    for (const Queued& op : m_queued) {
-        if (op.isText) {
-            paintText(op.at, op.text, op.points, op.fontColour, op.brush);
-        } else {
-            p.fillRect(op.rect, toQColor(op.brush));
-        }
-    }
+// What waits to be painted, in order, taken out of the drawing state.
+std::vector<ImageSurface::Queued> ImageSurface::takeWorkLocked() {
+    std::vector<Queued> work = std::move(m_queued);
     m_queued.clear();
     // Waiting points overlap nothing queued after they began to wait, and not each other.
     for (const uint64_t k : m_waiting) {
         auto it = m_points.find(k);
         if (it == m_points.end() || !it->second.waiting) continue;
         for (const Styled& t : it->second.texts) {
-            paintText(pointOf(k), t.text, t.points, t.fontColour, it->second.brush);
+            work.push_back(Queued{true, pointOf(k), t.text, t.points, t.fontColour,
+                                  it->second.brush, QRect()});
         }
         it->second.waiting = false;
     }
     m_waiting.clear();
+    return work;
+}
+
+void ImageSurface::paintWork(const std::vector<Queued>& work) {
+    if (work.empty()) return;
+    // Fonts made and dropped on the thread that paints.
+    FontCache fonts(m_fontFamily);
+    QPainter p(&m_image);
+    for (const Queued& op : work) {
+        if (!op.isText) {
+            p.fillRect(op.rect, toQColor(op.brush));
+            continue;
+        }
+        const auto& font = fonts.at(op.points);
+        p.fillRect(fonts.extent(op.at.x(), op.at.y(), op.points, op.text), toQColor(op.brush));
+        p.setFont(font.font);
+        p.setPen(toQColor(op.fontColour));
+        p.drawText(op.at.x(), op.at.y() + font.metrics.ascent(),
+                   QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+    }
+}
+
+void ImageSurface::flushLocked() {
+    const std::vector<Queued> work = takeWorkLocked();
+    std::lock_guard image(m_imageMutex);
+    paintWork(work);
+}
+
+// Paints outside the drawing lock, so the worker goes on drawing meanwhile; the image
+// lock is taken before the drawing lock is let go, so paintings keep their order.
+std::unique_lock<std::mutex> ImageSurface::flush() {
+    std::unique_lock state(m_mutex);
+    const std::vector<Queued> work = takeWorkLocked();
+    std::unique_lock image(m_imageMutex);
+    state.unlock();
+    paintWork(work);
+    return image;
 }
 
 void ImageSurface::setLabel(int n, std::string_view text) {
@@ -229,38 +248,38 @@ void ImageSurface::setLabel(int n, std::string_view text) {
 
 void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
     std::lock_guard lock(m_mutex);
-    flushLocked();
+    const std::vector<Queued> work = takeWorkLocked();
+    std::lock_guard image(m_imageMutex);
+    paintWork(work);
     {
         QPainter p(&m_image);
         draw(p);
     }
     m_points.clear();
     m_tiles.clearKeys();
-    markDirty(m_image.rect());
+    markDirty(QRect(QPoint(0, 0), m_size));
 }
 
 QRect ImageSurface::takeDirty() {
+    flush();
     std::lock_guard lock(m_mutex);
-    flushLocked();
     QRect r = m_dirty;
     m_dirty = QRect();
     return r;
 }
 
 void ImageSurface::paintOnto(QPainter& painter, const QRect& part) {
-    std::lock_guard lock(m_mutex);
-    flushLocked();
+    const auto image = flush();
     painter.drawImage(part.topLeft(), m_image, part);
 }
 
 QImage ImageSurface::snapshot() {
-    std::lock_guard lock(m_mutex);
-    flushLocked();
+    const auto image = flush();
     return m_image.copy();
 }
 
 void ImageSurface::markDirty(const QRect& r) {
-    m_dirty = m_dirty.united(r.intersected(m_image.rect()));
+    m_dirty = m_dirty.united(r.intersected(QRect(QPoint(0, 0), m_size)));
 }
 
 }  // namespace platform

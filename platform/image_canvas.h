@@ -158,7 +158,10 @@ class ImageSurface {
     // Queues the waiting texts of the points r touches, then forgets every point it covers.
     void settle(const QRect& r, uint64_t coveredAt);
     void enqueue(uint64_t k, PointTexts& p);
+    std::vector<Queued> takeWorkLocked();
+    void paintWork(const std::vector<Queued>& work);  // the image lock held
     void flushLocked();
+    std::unique_lock<std::mutex> flush();  // returns holding the image lock
     void markDirty(const QRect& r);
 
     // Bounds the queue when nobody looks at the picture for a long time.
@@ -168,6 +171,7 @@ class ImageSurface {
     const QString m_fontFamily;
     // Recursive: a drawer may hold it across a run of drawings (beginUpdate).
     mutable std::recursive_mutex m_mutex;
+    std::mutex m_imageMutex;  // the pixels; taken after m_mutex when both are held
     QImage m_image;
     // Remembered points never overlap one another or anything queued after them: a
     // drawing that overlaps one first queues its waiting texts and forgets it.
