@@ -18,20 +18,16 @@ namespace classic {
 
 namespace L = layout;
 
-TSS::TSS(ana::ClassicModel& model, platform::ImageSurface& surface, const QString& fontFamily,
+TSS::TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas,
          const ana::SharedText& limitText, RunFunction run, ReportSink onReport)
     : m_model(model),
-      m_surface(surface),
-      m_fontFamily(fontFamily),
+      m_canvas(canvas),
       m_limitText(limitText),
       m_run(std::move(run)),
       m_onReport(std::move(onReport)) {}
 
 void TSS::Execute() {
-    // The worker's own pen: its fonts stay on this thread, and its colours are never
-    // changed under it by a palette click on the user-interface thread.
-    platform::ImageCanvas canvas(m_surface, m_fontFamily);
-    const ana::RunReport report = m_run(m_model, canvas, m_limitText);
+    const ana::RunReport report = m_run(m_model, m_canvas, m_limitText);
     m_onReport(report);
 }
 
@@ -97,8 +93,11 @@ void TForm1::Button1Click() {
     // The flag goes up before the worker exists, so a run that ends at once cannot
     // leave it up.
     m_model.runningFlag = 1;
+    if (!m_workerCanvas) {
+        m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
+    }
     m_worker = std::make_unique<TSS>(
-        m_model, surface(), fontFamily(), m_limitText, m_run, [this](const ana::RunReport& r) {
+        m_model, *m_workerCanvas, m_limitText, m_run, [this](const ana::RunReport& r) {
             if (r.error.empty()) return;
             // Shown on the user-interface thread; dropped if the window is gone.
             QMetaObject::invokeMethod(

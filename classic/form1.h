@@ -16,6 +16,7 @@
 #include "core/shared_value.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/image_canvas.h"
 #include "platform/worker_thread.h"
 
 namespace classic {
@@ -27,8 +28,9 @@ using RunFunction =
 class TSS : public platform::WorkerThread {
   public:
     using ReportSink = std::function<void(const ana::RunReport&)>;
-    TSS(ana::ClassicModel& model, platform::ImageSurface& surface, const QString& fontFamily,
-        const ana::SharedText& limitText, RunFunction run, ReportSink onReport);
+    // canvas: the workers' pen on the window's surface, used by one run at a time.
+    TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas, const ana::SharedText& limitText,
+        RunFunction run, ReportSink onReport);
     ~TSS() override { join(); }
 
   protected:
@@ -36,8 +38,7 @@ class TSS : public platform::WorkerThread {
 
   private:
     ana::ClassicModel& m_model;
-    platform::ImageSurface& m_surface;
-    QString m_fontFamily;
+    platform::ImageCanvas& m_canvas;
     const ana::SharedText& m_limitText;
     RunFunction m_run;
     ReportSink m_onReport;
@@ -75,6 +76,9 @@ class TForm1 : public platform::Form {
     platform::Dialogs& m_dialogs;
     RunFunction m_run;
     ana::SharedText m_limitText;
+    // The workers' own pen: its fonts are built once, not for every run, and a palette
+    // click on the user-interface thread never changes its colours under a run.
+    std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
     std::unique_ptr<TSS> m_worker;
 };
 

@@ -13,12 +13,14 @@ QColor toQColor(ana::Colour c) {
 }
 
 const FontCache::Entry& FontCache::at(int points) {
+    if (m_last && m_last->points == points) return *m_last;
     auto it = m_entries.find(points);
     if (it == m_entries.end()) {
         QFont f = fontWithPixelHeight(m_family, pixelsFromPoints(points));
         const QFontMetrics metrics(f);
-        it = m_entries.emplace(points, Entry{f, metrics, metrics.height()}).first;
+        it = m_entries.emplace(points, Entry{f, metrics, metrics.height(), points}).first;
     }
+    m_last = &it->second;
     return it->second;
 }
 
@@ -60,9 +62,9 @@ void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
 }
 
 void ImageSurface::textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
-                           ana::Colour brush, FontCache& fonts) {
+                           ana::Colour brush, FontCache& fonts, bool held) {
     const ana::StyledText one[] = {{text, points, fontColour}};
-    drawTexts(x, y, one, brush, fonts);
+    textSequence(x, y, one, brush, fonts, held);
 }
 
 void ImageSurface::textSequence(int x, int y, std::span<const ana::StyledText> texts,
@@ -93,8 +95,8 @@ void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> 
                                  ana::Colour brush, FontCache& fonts) {
     if (texts.empty()) return;
     const uint64_t k = key(x, y);
-    auto it = m_points.find(k);
-    if (it != m_points.end() && it->second.sameAs(texts, brush)) return;
+    PointTexts* known = m_points.find(k);
+    if (known && known->sameAs(texts, brush)) return;
     // Measured with this thread's fonts. The texts cover their whole extent when one of
     // them alone is that extent.
     QRect rect;
@@ -110,10 +112,10 @@ void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> 
     }
     m_painted += texts.size();
     markDirty(rect);
-    if (selfContained && it != m_points.end() && it->second.rect == rect) {
+    if (selfContained && known && known->rect == rect) {
         // The texts of one point cover the same extent as before, and nothing remembered
         // overlaps a remembered point: the new texts simply replace the old.
-        PointTexts& p = it->second;
+        PointTexts& p = *known;
         p.texts.resize(texts.size());
         for (size_t i = 0; i < texts.size(); ++i) {
             p.texts[i].text.assign(texts[i].text);
@@ -139,7 +141,7 @@ void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> 
         return;
     }
     m_tiles.add(k, rect);
-    m_points.emplace(k, std::move(p));
+    m_points.insert(k, std::move(p));
     m_waiting.push_back(k);
 }
 
@@ -156,12 +158,12 @@ void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
 // waiting texts need not be painted.
 void ImageSurface::settle(const QRect& r, uint64_t coveredAt) {
     for (const uint64_t k : m_tiles.near(r)) {
-        auto it = m_points.find(k);
-        if (it == m_points.end() || !it->second.rect.intersects(r)) continue;
-        const bool hidden = k == coveredAt && r.contains(it->second.rect);
-        if (it->second.waiting && !hidden) enqueue(k, it->second);
-        m_tiles.remove(k, it->second.rect);
-        m_points.erase(it);
+        PointTexts* it = m_points.find(k);
+        if (!it || !it->rect.intersects(r)) continue;
+        const bool hidden = k == coveredAt && r.contains(it->rect);
+        if (it->waiting && !hidden) enqueue(k, *it);
+        m_tiles.remove(k, it->rect);
+        m_points.erase(k);
     }
 }
 
@@ -182,13 +184,13 @@ std::vector<ImageSurface::Queued> ImageSurface::takeWorkLocked() {
     m_queued.clear();
     // Waiting points overlap nothing queued after they began to wait, and not each other.
     for (const uint64_t k : m_waiting) {
-        auto it = m_points.find(k);
-        if (it == m_points.end() || !it->second.waiting) continue;
-        for (const Styled& t : it->second.texts) {
+        PointTexts* it = m_points.find(k);
+        if (!it || !it->waiting) continue;
+        for (const Styled& t : it->texts) {
             work.push_back(Queued{true, pointOf(k), t.text, t.points, t.fontColour,
-                                  it->second.brush, QRect()});
+                                  it->brush, QRect()});
         }
-        it->second.waiting = false;
+        it->waiting = false;
     }
     m_waiting.clear();
     return work;

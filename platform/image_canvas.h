@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/point_map.h"
 #include "platform/tile_index.h"
 
 class QPainter;
@@ -54,6 +55,7 @@ class FontCache {
         QFont font;
         QFontMetrics metrics;
         int height;  // asking the metrics costs more than a board cell's whole redraw
+        int points;
     };
     const Entry& at(int points);
     // The advance width of a UTF-8 text, remembered: the same few texts come back
@@ -68,6 +70,7 @@ class FontCache {
     static constexpr size_t kMaxWidths = 8192;
     QString m_family;
     std::map<int, Entry> m_entries;
+    const Entry* m_last = nullptr;  // a redraw asks for the same size many times over
     // Short texts (the digits of the board) are looked up by a number made of their
     // bytes and size; longer ones by string_view, without making a string each time.
     struct TextHash {
@@ -92,7 +95,7 @@ class ImageSurface {
     // Opaque text: the text's extent filled with brush, then the text in fontColour.
     // fonts: the calling thread's, to measure the text.
     void textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
-                 ana::Colour brush, FontCache& fonts);
+                 ana::Colour brush, FontCache& fonts, bool held = false);
     void fillRect(const QRect& r, ana::Colour brush);
     // Texts drawn one over the other at one point. A repeat of the sequence last drawn
     // there, with nothing covering it since, is skipped: every text is opaque, so it would
@@ -175,7 +178,7 @@ class ImageSurface {
     QImage m_image;
     // Remembered points never overlap one another or anything queued after them: a
     // drawing that overlaps one first queues its waiting texts and forgets it.
-    std::unordered_map<uint64_t, PointTexts> m_points;
+    PointMap<PointTexts> m_points;
     TileIndex m_tiles;  // the rectangles of m_points
     std::vector<uint64_t> m_waiting;
     std::vector<Queued> m_queued;
@@ -185,12 +188,14 @@ class ImageSurface {
     LabelSink m_labelSink;
 };
 
+// One drawer's pen on a surface. Within an update (a board redraw) it holds the surface,
+// so the drawings of the update take its lock once.
 class ImageCanvas : public ana::Canvas {
   public:
     explicit ImageCanvas(ImageSurface& surface, const QString& fontFamily)
         : m_surface(surface), m_fonts(fontFamily) {}
     void textOut(int x, int y, std::string_view text) override {
-        m_surface.textOut(x, y, text, fontSize(), fontColour(), brushColour(), m_fonts);
+        m_surface.textOut(x, y, text, fontSize(), fontColour(), brushColour(), m_fonts, m_held);
     }
     void textSequence(int x, int y, std::span<const ana::StyledText> texts) override {
         if (texts.empty()) return;
