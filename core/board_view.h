@@ -86,18 +86,22 @@ inline void drawCellText(Canvas& canvas, int column, int row, Colour c, std::str
     canvas.textOut(ClassicDrawing::cellX(column), ClassicDrawing::cellY(row), s);
 }
 
-// Elapsed seconds since the start time, and the assumption count.
+// Elapsed seconds since the start time, and the assumption count. Each goes over a
+// blank as wide as the status reset's, so a shorter number leaves no digit of a longer
+// one beside it (the count falls from "仮定数897" to "仮定数0" at the end of a run).
 template <class V>
 void drawStatusLine(BoardModel<V>& m, Canvas& canvas) {
     using D = ClassicDrawing;
     m.currentTime = nowDays();
-    canvas.setFontSize(D::kStatusSize);
-    canvas.setFontColour(colour::kTimeGreen);
-    canvas.textOut(D::kElapsedX, D::kStatusY,
-                   "経過時間" + std::to_string(wholeSecondsBetween(m.startTime, m.currentTime)) +
-                       "秒");
-    canvas.setFontColour(colour::kCountBrown);
-    canvas.textOut(D::kCountX, D::kStatusY, "仮定数" + std::to_string(assumptionCount(m)));
+    const std::string elapsed =
+        "経過時間" + std::to_string(wholeSecondsBetween(m.startTime, m.currentTime)) + "秒";
+    const std::string count = "仮定数" + std::to_string(assumptionCount(m));
+    const StyledText elapsedTexts[] = {{text::kBlankStatus, D::kStatusSize, colour::kTimeGreen},
+                                       {elapsed, D::kStatusSize, colour::kTimeGreen}};
+    const StyledText countTexts[] = {{text::kBlankStatus, D::kStatusSize, colour::kCountBrown},
+                                     {count, D::kStatusSize, colour::kCountBrown}};
+    canvas.textSequence(D::kElapsedX, D::kStatusY, elapsedTexts);
+    canvas.textSequence(D::kCountX, D::kStatusY, countTexts);
 }
 
 // Paints the layers again without erasing: a cell shows its given in black if it has

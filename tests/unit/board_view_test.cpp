@@ -43,17 +43,19 @@ TEST(BoardView, FullRedrawOfAnEmptyBoardStillRefreshesTheStatusLine) {
     m.stack[2] = 117;
     RecordingCanvas canvas;
     fullRedraw(m, canvas);
-    ASSERT_EQ(canvas.ops().size(), 2u);
-    const Op& elapsed = canvas.ops()[0];
-    EXPECT_EQ(elapsed.x, 220);
-    EXPECT_EQ(elapsed.y, 410);
-    EXPECT_EQ(elapsed.text, "経過時間5秒");
-    EXPECT_EQ(elapsed.fontSize, 18);
-    EXPECT_EQ(elapsed.fontColour, 0x0000CC00u);
-    const Op& count = canvas.ops()[1];
-    EXPECT_EQ(count.x, 420);
-    EXPECT_EQ(count.text, "仮定数7000");
-    EXPECT_EQ(count.fontColour, 0x004488CCu);
+    // Each status text goes over a blank, so a shorter number never shows old digits.
+    ASSERT_EQ(canvas.ops().size(), 4u);
+    const auto elapsed = canvas.textsAt(220, 410);
+    ASSERT_EQ(elapsed.size(), 2u);
+    EXPECT_EQ(elapsed[0].text, std::string(25, ' '));
+    EXPECT_EQ(elapsed[1].text, "経過時間5秒");
+    EXPECT_EQ(elapsed[1].fontSize, 18);
+    EXPECT_EQ(elapsed[1].fontColour, 0x0000CC00u);
+    const auto count = canvas.textsAt(420, 410);
+    ASSERT_EQ(count.size(), 2u);
+    EXPECT_EQ(count[0].text, std::string(25, ' '));
+    EXPECT_EQ(count[1].text, "仮定数7000");
+    EXPECT_EQ(count[1].fontColour, 0x004488CCu);
 }
 
 TEST(BoardView, AnAmbiguousAnswerShowsTheWorkingValueInRed) {
