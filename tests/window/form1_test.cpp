@@ -326,8 +326,8 @@ QTEST_MAIN(Form1Test)
 #include "form1_test.moc"
 
 // The real analysis of a puzzle with two solutions: the verdict reaches the labels, the
-// agreed cells are drawn blue and the disputed ones red. With ANA_SHOT set the window is
-// saved there as a picture to look at.
+// agreed cells are drawn blue and the disputed ones red. With ANA_SHOT set to a folder
+// the window is saved there as a picture to look at.
 void Form1Test::analysisShowsItsVerdict() {
     QTemporaryDir dir;
     ana::ClassicModel model;
@@ -369,6 +369,6 @@ void Form1Test::analysisShowsItsVerdict() {
     QCOMPARE(dominant(6), 'b');
     if (const QByteArray shot = qgetenv("ANA_SHOT"); !shot.isEmpty()) {
         QTest::qWait(50);
-        form.grab().save(QString::fromUtf8(shot));
+        form.grab().save(QString::fromUtf8(shot) + "/two-solutions.png");
     }
 }
