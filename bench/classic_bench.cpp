@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
             const std::string puzzle = argv[++i];
             const bool onePlain = i + 1 < argc && std::string(argv[i + 1]) == "plain";
             ClassicModel m;
-            const long long checks = onePlain ? searchWith(m, puzzle, testing::plainCheck<true>)
-                                              : searchWith(m, puzzle, consistencyCheck<ClassicVariant>);
+            const long long checks = onePlain
+                                         ? searchWith(m, puzzle, testing::plainCheck<true>)
+                                         : searchWith(m, puzzle, consistencyCheck<ClassicVariant>);
             std::printf("checks %lld solutions %d\n", checks, m.solutionCount);
             return 0;
         }

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     };
     std::printf("%-16s %8s %12s %12s %8s\n", "set", "puzzles", "headless s", "window s", "ratio");
     for (const Set& s : sets) {
-        const auto puzzles = testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
+        const auto puzzles =
+            testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
         const double h = headless(puzzles);
         const double w = windowed(puzzles);
         std::printf("%-16s %8zu %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, w, w / h);

@@ -18,8 +18,8 @@ namespace classic {
 
 namespace L = layout;
 
-TSS::TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas,
-         const ana::SharedText& limitText, RunFunction run, ReportSink onReport)
+TSS::TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas, const ana::SharedText& limitText,
+         RunFunction run, ReportSink onReport)
     : m_model(model),
       m_canvas(canvas),
       m_limitText(limitText),

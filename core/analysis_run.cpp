@@ -71,8 +71,8 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
         whiteOut(m, canvas);
         fullRedraw(m, canvas);
         m.copyLayer(m.workingSlot, m.answerSlot);
-        const bool singleAnswer = m.filledCount == kCells && m.solutionCount <= 1 &&
-                                  !hasRepeatedValue(m, m.answerSlot);
+        const bool singleAnswer =
+            m.filledCount == kCells && m.solutionCount <= 1 && !hasRepeatedValue(m, m.answerSlot);
         if (!singleAnswer) {
             m.copyLayer(m.entrySlot, m.workingSlot);
             m.clearUpTo(m.answerSlot);

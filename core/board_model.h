@@ -18,7 +18,7 @@ namespace ana {
 
 template <class V>
 class BoardModel {
-public:
+  public:
     static constexpr int kSide = V::kSide;
     static constexpr int kCells = V::kSide * V::kSide;
 
@@ -83,8 +83,8 @@ public:
         entrySlot = V::kLayers.entry;
         for (int b = 1; b <= kSide; ++b) {
             for (int m = 1; m <= kSide; ++m) {
-                m_box[b][m] = static_cast<int16_t>(V::boxRow(b, m) * V::kCellCodeBase +
-                                                   V::boxColumn(b, m));
+                m_box[b][m] =
+                    static_cast<int16_t>(V::boxRow(b, m) * V::kCellCodeBase + V::boxColumn(b, m));
             }
         }
         for (int b = kSide; b >= 1; --b) {
@@ -127,7 +127,7 @@ public:
     // Per value: candidate cells in the current box, column and row of the last one (details view).
     std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
 
-private:
+  private:
     int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};
     int16_t m_box[V::kSide + 1][V::kSide + 1]{};
     int8_t m_boxOf[V::kIndexRange][V::kIndexRange]{};

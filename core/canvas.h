@@ -48,7 +48,7 @@ struct Rect {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     void setFontSize(int points) { m_fontSize = points; }
@@ -78,7 +78,7 @@ public:
     // Label1..Label17 of the window.
     virtual void setLabel(int n, std::string_view text) = 0;
 
-private:
+  private:
     int m_fontSize = 9;
     Colour m_fontColour = colour::kBlack;
     Colour m_brushColour = colour::kWhite;
@@ -86,7 +86,7 @@ private:
 
 // Draws nothing; keeps the label texts, which headless runs report.
 class NullCanvas : public Canvas {
-public:
+  public:
     void textOut(int, int, std::string_view) override {}
     void fillRect(const Rect&) override {}
     void setLabel(int n, std::string_view text) override { m_labels[n] = std::string(text); }
@@ -95,13 +95,13 @@ public:
         return it == m_labels.end() ? std::string() : it->second;
     }
 
-private:
+  private:
     std::map<int, std::string> m_labels;
 };
 
 // Keeps every operation in order with the state it was made in.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     enum class Kind { Text, Fill, Label };
     struct Op {
         Kind kind;
@@ -115,8 +115,8 @@ public:
     };
 
     void textOut(int x, int y, std::string_view text) override {
-        m_ops.push_back(Op{Kind::Text, x, y, std::string(text), fontSize(), fontColour(),
-                           brushColour(), {}, 0});
+        m_ops.push_back(Op{
+            Kind::Text, x, y, std::string(text), fontSize(), fontColour(), brushColour(), {}, 0});
     }
     void fillRect(const Rect& r) override {
         m_ops.push_back(Op{Kind::Fill, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
@@ -141,7 +141,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Op> m_ops;
     std::map<int, std::string> m_labels;
 };

@@ -73,7 +73,8 @@ bool topCellClashes(const BoardModel<V>& m, int r, int c, int v) {
     const int own = r * V::kCellCodeBase + c;
     for (int j = 1; j <= V::kSide; ++j) {
         const int code = m.boxMember(b, j);
-        if (code != own && m.at(BoardModel<V>::codeColumn(code), BoardModel<V>::codeRow(code), w) == v) {
+        if (code != own &&
+            m.at(BoardModel<V>::codeColumn(code), BoardModel<V>::codeRow(code), w) == v) {
             return true;
         }
     }

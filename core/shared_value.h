@@ -8,7 +8,7 @@
 namespace ana {
 
 class SharedText {
-public:
+  public:
     explicit SharedText(std::string initial = {}) : m_text(std::move(initial)) {}
     void set(std::string text) {
         std::lock_guard lock(m_mutex);
@@ -19,7 +19,7 @@ public:
         return m_text;
     }
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::string m_text;
 };

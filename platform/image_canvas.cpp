@@ -170,8 +170,8 @@ void ImageSurface::settle(const QRect& r, uint64_t coveredAt) {
 void ImageSurface::enqueue(uint64_t k, PointTexts& p) {
     const QPoint at = pointOf(k);
     for (Styled& t : p.texts) {
-        m_queued.push_back(Queued{true, at, std::move(t.text), t.points, t.fontColour, p.brush,
-                                  QRect()});
+        m_queued.push_back(
+            Queued{true, at, std::move(t.text), t.points, t.fontColour, p.brush, QRect()});
     }
     p.texts.clear();
     p.waiting = false;
@@ -187,8 +187,8 @@ std::vector<ImageSurface::Queued> ImageSurface::takeWorkLocked() {
         PointTexts* it = m_points.find(k);
         if (!it || !it->waiting) continue;
         for (const Styled& t : it->texts) {
-            work.push_back(Queued{true, pointOf(k), t.text, t.points, t.fontColour,
-                                  it->brush, QRect()});
+            work.push_back(
+                Queued{true, pointOf(k), t.text, t.points, t.fontColour, it->brush, QRect()});
         }
         it->waiting = false;
     }

@@ -48,7 +48,8 @@ class PointMap {
         // Moves later entries of the same run back, so no lookup stops short.
         for (size_t i = next(hole); m_slots[i].value; i = next(i)) {
             const size_t want = home(m_slots[i].key);
-            const bool between = hole <= i ? (want <= hole || want > i) : (want <= hole && want > i);
+            const bool between =
+                hole <= i ? (want <= hole || want > i) : (want <= hole && want > i);
             if (between) {
                 m_slots[hole] = std::move(m_slots[i]);
                 m_slots[i].value.reset();

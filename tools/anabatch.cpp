@@ -37,11 +37,21 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char ch : s) {
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (ch < 0x20) {
                     char buf[8];
@@ -97,9 +107,8 @@ void analyseFile(const Options& o, const std::string& path) {
               << ",\"label3\":" << jsonString(canvas.label(3))
               << ",\"label4\":" << jsonString(canvas.label(4))
               << ",\"solutions\":" << m.solutionCount
-              << ",\"stopped\":" << (m.outcomeState == 0 ? "true" : "false")
-              << ",\"answer\":" << jsonRows(report.answer.empty() ? std::string(81, ' ')
-                                                                   : report.answer)
+              << ",\"stopped\":" << (m.outcomeState == 0 ? "true" : "false") << ",\"answer\":"
+              << jsonRows(report.answer.empty() ? std::string(81, ' ') : report.answer)
               << ",\"entry\":" << jsonRows(fileCharacters(m, m.entrySlot))
               << ",\"checks\":" << report.checks << ",\"rounds\":" << report.rounds
               << ",\"seconds\":" << report.seconds;

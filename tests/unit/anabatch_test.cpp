@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "classic_fixture.h"
 #include "core/file_io.h"
@@ -47,18 +47,6 @@ std::string field(const std::string& line, const std::string& name) {
     return out;
 }
 
-std::string puzzleFile(const std::string& line) {
-    std::string bytes;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const char ch = line[r * 9 + c];
-            bytes += ch >= '1' && ch <= '9' ? ch : ' ';
-        }
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 bool validGrid(const std::string& g) {
     if (g.size() != 81) return false;
     for (int u = 0; u < 9; ++u) {
@@ -82,7 +70,7 @@ TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
     std::string args = "--program ana9x9";
     for (std::string line; std::getline(in, line);) {
         const std::string path = dir.path() + "/p" + std::to_string(puzzles.size()) + ".txt";
-        ASSERT_TRUE(ana::writeFileAtomically(path, puzzleFile(line)));
+        ASSERT_TRUE(ana::writeFileAtomically(path, ana::testing::puzzleFileOf(line)));
         puzzles.push_back(line);
         args += " " + path;
     }
@@ -111,7 +99,9 @@ TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
     TempFolder dir;
     const std::string puzzle = dir.path() + "/two.txt";
     ASSERT_TRUE(ana::writeFileAtomically(
-        puzzle, puzzleFile("8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+        puzzle,
+        ana::testing::puzzleFileOf(
+            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
     const std::string folder = dir.path() + "/save/数独";
     const std::string out = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle +
                                 " " + dir.path() + "/missing.txt");

@@ -71,8 +71,8 @@ TEST(AssumptionStack, PushAddsNothingWhenEveryEmptyCellHasOneOrNoCandidate) {
 TEST(AssumptionStack, RestartRebuildsFromTheBaseLayerPlusEveryEntry) {
     ClassicModel m;
     m.at(1, 1, m.baseSlot) = 9;
-    m.at(2, 2, m.baseSlot) = 25;       // ambiguous marker: copied as empty
-    m.at(5, 5, m.workingSlot) = 3;     // stale working value, not in the base
+    m.at(2, 2, m.baseSlot) = 25;    // ambiguous marker: copied as empty
+    m.at(5, 5, m.workingSlot) = 3;  // stale working value, not in the base
     setStack(m, {124, 337});
     restart(m);
     EXPECT_EQ(m.at(1, 1, m.workingSlot), 9);

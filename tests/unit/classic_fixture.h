@@ -22,6 +22,19 @@ inline void setEntry(ClassicModel& m, const std::string& line) {
     }
 }
 
+// The puzzle file of an 81-character line: nine rows of nine bytes and CR LF.
+inline std::string puzzleFileOf(const std::string& line) {
+    std::string bytes;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const char ch = line[r * 9 + c];
+            bytes += ch >= '1' && ch <= '9' ? ch : ' ';
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 // A layer as an 81-character line, '.' for 0 and '*' for the ambiguous marker.
 inline std::string layerLine(const ClassicModel& m, int slot) {
     std::string s;
@@ -58,7 +71,7 @@ inline std::vector<std::string> readPuzzleSet(const std::string& path, std::size
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         char tmpl[] = "/tmp/ana-run-XXXXXX";
         m_path = ::mkdtemp(tmpl);
@@ -66,7 +79,7 @@ public:
     ~TempFolder() { std::filesystem::remove_all(m_path); }
     const std::string& path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 

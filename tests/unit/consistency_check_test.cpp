@@ -13,13 +13,13 @@ namespace ana {
 namespace {
 
 using testing::layerLine;
-using testing::RunFixture;
 using testing::prepareSearch;
+using testing::RunFixture;
 using testing::setEntry;
 
 // Folds every drawing, in order, into one number; the clock's text is left out.
 class DigestCanvas : public Canvas {
-public:
+  public:
     void textOut(int x, int y, std::string_view text) override {
         if (x == ClassicDrawing::kElapsedX && y == ClassicDrawing::kStatusY) return;
         mix(x), mix(y), mix(fontSize()), mix(fontColour()), mix(brushColour());
@@ -32,7 +32,7 @@ public:
     }
     uint64_t digest() const { return m_hash; }
 
-private:
+  private:
     void mix(uint64_t v) { m_hash = (m_hash ^ v) * 1099511628211ull; }
     uint64_t m_hash = 14695981039346656037ull;
 };
@@ -177,7 +177,8 @@ TEST(ConsistencyCheck, ACellWithoutCandidateEndsTheRunAsNoSolution) {
     ASSERT_TRUE(hasCellWithoutCandidate(m));
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
-            if (m.at(c, r, m.workingSlot) == 0 && !(c == 9 && r == 1)) m.at(c, r, m.workingSlot) = 1;
+            if (m.at(c, r, m.workingSlot) == 0 && !(c == 9 && r == 1))
+                m.at(c, r, m.workingSlot) = 1;
         }
     }
     m.stackTop = 2;

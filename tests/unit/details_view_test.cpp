@@ -50,18 +50,6 @@ struct DetailsFixture : RunFixture {
     }
 };
 
-std::string puzzleBytes(const std::string& line) {
-    std::string bytes;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const char ch = line[r * 9 + c];
-            bytes += ch >= '1' && ch <= '9' ? ch : ' ';
-        }
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
@@ -165,7 +153,7 @@ TEST(DetailsView, WritesThePuzzleAsEnteredFirstAndLeavesTheDeducedBoard) {
         DetailsFixture f;
         ASSERT_TRUE(f.details(c.puzzle));
         EXPECT_EQ(f.m.tentativeFlag, 1);
-        EXPECT_EQ(readAll(f.file(c.fileName)), puzzleBytes(c.puzzle)) << c.puzzle;
+        EXPECT_EQ(readAll(f.file(c.fileName)), testing::puzzleFileOf(c.puzzle)) << c.puzzle;
         const std::string entry = layerLine(f.m, f.m.entrySlot);
         EXPECT_GT(f.m.countValues(f.m.entrySlot), 17) << c.puzzle;
         for (int i = 0; i < 81; ++i) {

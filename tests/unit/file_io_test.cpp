@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/ana-io-XXXXXX";
         m_dir = ::mkdtemp(tmpl);

@@ -22,8 +22,10 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
         m.at(c, r, w) = static_cast<int16_t>(v);
         bool clash = false;
         for (int i = 1; i <= 9 && !clash; ++i) {
-            if (m.at(i, r, w) == v && i != c) clash = true;
-            else if (m.at(c, i, w) == v && i != r) clash = true;
+            if (m.at(i, r, w) == v && i != c)
+                clash = true;
+            else if (m.at(c, i, w) == v && i != r)
+                clash = true;
         }
         for (int b = 1, found = 0; b <= 9 && !found && !clash; ++b) {
             for (int j = 1; j <= 9; ++j) found |= m.boxMember(b, j) == r * 10 + c;
@@ -58,8 +60,10 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
             if (scanBoxes && !clash) clash = hasRepeatedValue(m, w);
         }
         if (clash) {
-            if (v == 9) backtrack(m);
-            else nextValue(m);
+            if (v == 9)
+                backtrack(m);
+            else
+                nextValue(m);
             continue;
         }
         m.outcomeState = 2;
@@ -71,8 +75,10 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
         canvas.textOut(20, 410, "仮定法" + std::to_string(m.solutionCount) + "回目");
         if (m.solutionCount < m.assumptionLimit - 1) {
             if (m.solutionCount >= 2) canvas.setLabel(3, "赤色はＮＧ：青はＯＫ");
-            if (E::value(m.stack[m.stackTop]) == 9) backtrack(m);
-            else nextValue(m);
+            if (E::value(m.stack[m.stackTop]) == 9)
+                backtrack(m);
+            else
+                nextValue(m);
             return;
         }
         canvas.setLabel(4, "多数解の為打ち切り");

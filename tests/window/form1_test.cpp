@@ -350,7 +350,8 @@ void Form1Test::analysisShowsItsVerdict() {
     QVERIFY(dialogs.messages.empty());
 
     // Row 1: column 1 is a given (black), column 2 differs between the answers (red, or
-    // empty where the search left no value), column 6 is agreed (blue). Look for the strongest coloured pixel of each cell.
+    // empty where the search left no value), column 6 is agreed (blue). Look for the strongest
+    // coloured pixel of each cell.
     const QImage image = form.surface().snapshot();
     auto dominant = [&](int column) {
         int red = 0, blue = 0, dark = 0;
