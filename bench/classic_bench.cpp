@@ -1,7 +1,8 @@
 // Headless speed of the ana9x9 analysis over fixed puzzle sets, as a small table:
-// puzzles per second and consistency checks per second. Also the plain step-by-step
-// check of the tests on the same search, for comparison, and a single puzzle run for
-// instruction counts under callgrind:
+// puzzles per second, consistency checks per second, and how many puzzles ended with the
+// verdict of one answer and an answer that solves them (every puzzle of the first three
+// sets). Also the plain step-by-step check of the tests on the same search, and one
+// puzzle alone for instruction counts under callgrind:
 //   classic_bench [--sets DIR] [--plain] [--one PUZZLE81 [plain]]
 
 #include <chrono>
@@ -21,6 +22,7 @@ using namespace ana;
 
 struct Totals {
     long long puzzles = 0, checks = 0, solutions = 0;
+    long long uniquelySolved = 0;  // verdict of one answer, with a valid grid keeping the givens
     double seconds = 0;
 };
 
@@ -48,7 +50,12 @@ Totals runSet(const std::vector<std::string>& puzzles, bool plain) {
             const SharedText limit("100");
             RunOptions options;
             options.files.enabled = false;
-            t.checks += runAnalysis(m, canvas, limit, options).checks;
+            const RunReport r = runAnalysis(m, canvas, limit, options);
+            t.checks += r.checks;
+            const std::string verdict = canvas.label(2);
+            t.uniquelySolved +=
+                (verdict == text::kPerfect || verdict == text::kPerfectByAssumption) &&
+                testing::solves(p, r.answer);
         }
         t.solutions += m.solutionCount;
         ++t.puzzles;
@@ -90,8 +97,8 @@ int main(int argc, char** argv) {
         {"hardest (375)", "puzzles6_forum_hardest_1106.txt", 375},
         {"multi-solution (200)", "serg_200.txt", 200},
     };
-    std::printf("%-22s %8s %10s %12s %14s %10s\n", "set", "puzzles", "seconds", "puzzles/s",
-                "checks/s", "solutions");
+    std::printf("%-22s %8s %10s %12s %14s %10s %8s\n", "set", "puzzles", "seconds", "puzzles/s",
+                "checks/s", "solutions", "unique");
     for (const Set& s : sets) {
         const auto puzzles = testing::readPuzzleSet(dir + "/" + s.file, s.most);
         if (puzzles.empty()) {
@@ -99,8 +106,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const Totals t = runSet(puzzles, plain);
-        std::printf("%-22s %8lld %10.2f %12.0f %14.0f %10lld\n", s.name, t.puzzles, t.seconds,
-                    t.puzzles / t.seconds, t.checks / t.seconds, t.solutions);
+        std::printf("%-22s %8lld %10.2f %12.0f %14.0f %10lld %8lld\n", s.name, t.puzzles, t.seconds,
+                    t.puzzles / t.seconds, t.checks / t.seconds, t.solutions, t.uniquelySolved);
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "classic_fixture.h"
@@ -47,22 +46,6 @@ std::string field(const std::string& line, const std::string& name) {
     return out;
 }
 
-bool validGrid(const std::string& g) {
-    if (g.size() != 81) return false;
-    for (int u = 0; u < 9; ++u) {
-        std::set<char> row, column, box;
-        for (int k = 0; k < 9; ++k) {
-            row.insert(g[u * 9 + k]);
-            column.insert(g[k * 9 + u]);
-            box.insert(g[(u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3]);
-        }
-        for (const auto* s : {&row, &column, &box}) {
-            if (s->size() != 9 || s->count(' ')) return false;
-        }
-    }
-    return true;
-}
-
 TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
     TempFolder dir;
     std::ifstream in(ANA_TEST_DATA "/classic/17clue_sample.txt");
@@ -81,13 +64,7 @@ TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
         ASSERT_LT(i, puzzles.size());
         const std::string verdict = field(line, "verdict");
         EXPECT_TRUE(verdict == "仮定法で完璧" || verdict == "かんぺき") << line;
-        const std::string answer = field(line, "answer");
-        EXPECT_TRUE(validGrid(answer)) << line;
-        for (std::size_t k = 0; k < 81; ++k) {
-            if (puzzles[i][k] != '.') {
-                EXPECT_EQ(answer[k], puzzles[i][k]) << line;
-            }
-        }
+        EXPECT_TRUE(ana::testing::solves(puzzles[i], field(line, "answer"))) << line;
     }
     EXPECT_EQ(i, puzzles.size());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),

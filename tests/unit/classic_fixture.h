@@ -35,6 +35,26 @@ inline std::string puzzleFileOf(const std::string& line) {
     return bytes;
 }
 
+// A complete grid, in file characters, whose rows, columns and boxes hold 1..9 once
+// each and which keeps every given of the puzzle line.
+inline bool solves(const std::string& puzzle, const std::string& grid) {
+    if (grid.size() != 81) return false;
+    for (int u = 0; u < 9; ++u) {
+        unsigned row = 0, column = 0, box = 0;
+        for (int k = 0; k < 9; ++k) {
+            const auto bit = [](char ch) { return ch >= '1' && ch <= '9' ? 1u << (ch - '0') : 1u; };
+            row |= bit(grid[u * 9 + k]);
+            column |= bit(grid[k * 9 + u]);
+            box |= bit(grid[(u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3]);
+        }
+        if (row != 0x3FE || column != 0x3FE || box != 0x3FE) return false;
+    }
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle[i] >= '1' && puzzle[i] <= '9' && puzzle[i] != grid[i]) return false;
+    }
+    return true;
+}
+
 // A layer as an 81-character line, '.' for 0 and '*' for the ambiguous marker.
 inline std::string layerLine(const ClassicModel& m, int slot) {
     std::string s;
