@@ -125,7 +125,7 @@ void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> 
         p.brush = brush;
         if (!p.waiting) {
             p.waiting = true;
-            m_waiting.push_back(k);
+            wait(k);
         }
         return;
     }
@@ -142,7 +142,13 @@ void ImageSurface::drawTextsHeld(int x, int y, std::span<const ana::StyledText> 
     }
     m_tiles.add(k, rect);
     m_points.insert(k, std::move(p));
+    wait(k);
+}
+
+// Bounded like the queue, for when nobody looks at the picture for a long time.
+void ImageSurface::wait(uint64_t k) {
     m_waiting.push_back(k);
+    if (m_waiting.size() >= kMaxQueued) flushLocked();
 }
 
 void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {

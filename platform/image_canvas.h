@@ -161,6 +161,7 @@ class ImageSurface {
     // Queues the waiting texts of the points r touches, then forgets every point it covers.
     void settle(const QRect& r, uint64_t coveredAt);
     void enqueue(uint64_t k, PointTexts& p);
+    void wait(uint64_t k);
     std::vector<Queued> takeWorkLocked();
     void paintWork(const std::vector<Queued>& work);  // the image lock held
     void flushLocked();

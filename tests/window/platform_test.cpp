@@ -46,6 +46,7 @@ class PlatformTest : public QObject {
     void redrawShortcut_data();
     void redrawShortcut();
     void repeatedSequenceIsSkippedUntilCovered();
+    void updatesOfSequencesEqualImmediateDrawing();
     void queuedDrawingEqualsImmediateDrawing_data();
     void queuedDrawingEqualsImmediateDrawing();
     void labelsFromAnotherThreadArriveInOrder();
@@ -187,6 +188,37 @@ void PlatformTest::repeatedSequenceIsSkippedUntilCovered() {
     canvas.textSequence(20, 20, other);
     QVERIFY(surface.paintedCount() > painted);
     QVERIFY(surface.snapshot() != once);
+}
+
+// Board redraws as the analysis makes them: cells drawn as layered sequences and a
+// status text over its blank, inside updates, with a fill now and then. Whether the
+// picture is looked at after every update or only at the end, it must come out the same.
+void PlatformTest::updatesOfSequencesEqualImmediateDrawing() {
+    using namespace ana::colour;
+    auto draw = [&](bool lookEachTime) {
+        platform::ImageSurface surface(QSize(300, 100), kFont);
+        platform::ImageCanvas canvas(surface, kFont);
+        const std::string blank(25, ' ');
+        for (int i = 0; i < 400; ++i) {
+            const std::string working = std::to_string(i % 5 ? i % 9 + 1 : 10 + i % 90);
+            const std::string count = "仮定数" + std::to_string((i * 37) % 1000);
+            const ana::StyledText cell[] = {{working, 25, kRed}, {"4", 25, kBlack}};
+            const ana::StyledText lone[] = {{working, 25, i % 3 ? kRed : kBlue}};
+            const ana::StyledText status[] = {{blank, 18, kCountBrown}, {count, 18, kCountBrown}};
+            canvas.beginUpdate();
+            canvas.textSequence(20, 20, std::span(cell, i % 4 ? 2 : 1));
+            canvas.textSequence(60, 20, lone);
+            canvas.textSequence(100, 60, status);
+            canvas.endUpdate();
+            if (i % 50 == 7) {
+                canvas.setBrushColour(kWhite);
+                canvas.fillRect({25, 25, 50, 10});
+            }
+            if (lookEachTime) surface.snapshot();
+        }
+        return surface.snapshot();
+    };
+    QCOMPARE(draw(false), draw(true));
 }
 
 // One drawing step: a text (with its colour) or, with an empty text, a fill.
