@@ -31,6 +31,7 @@ int FontCache::width(int points, std::string_view text) {
             k |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
         }
         if (auto it = m_shortWidths.find(k); it != m_shortWidths.end()) return it->second;
+        if (m_shortWidths.size() >= kMaxWidths) m_shortWidths.clear();
         const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const int w = at(points).metrics.horizontalAdvance(s);
         m_shortWidths.emplace(k, w);

@@ -18,8 +18,7 @@ class TileIndex {
     explicit TileIndex(QSize size)
         : m_columns(size.width() / kTile + 1),
           m_rows(size.height() / kTile + 1),
-          m_keys(static_cast<size_t>(m_columns * m_rows)),
-          m_last(static_cast<size_t>(m_columns * m_rows), -1) {}
+          m_keys(static_cast<size_t>(m_columns * m_rows)) {}
 
     void add(uint64_t key, const QRect& r) {
         forTiles(r, [&](size_t t) { m_keys[t].push_back(key); });
@@ -45,17 +44,6 @@ class TileIndex {
         for (auto& keys : m_keys) keys.clear();
     }
 
-    // The newest queued drawing touching each tile, for the order of the paint queue.
-    void markQueued(const QRect& r, long index) {
-        forTiles(r, [&](size_t t) { m_last[t] = std::max(m_last[t], index); });
-    }
-    long lastQueued(const QRect& r) const {
-        long last = -1;
-        forTiles(r, [&](size_t t) { last = std::max(last, m_last[t]); });
-        return last;
-    }
-    void clearQueued() { std::fill(m_last.begin(), m_last.end(), -1); }
-
   private:
     template <class F>
     void forTiles(const QRect& r, F&& f) const {
@@ -72,7 +60,6 @@ class TileIndex {
     int m_columns;
     int m_rows;
     std::vector<std::vector<uint64_t>> m_keys;
-    std::vector<long> m_last;
 };
 
 }  // namespace platform
