@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "classic/form1.h"
-#include "core/board_model.h"
+#include "classic/classic_model.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char* argv[]) {

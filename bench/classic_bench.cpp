@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis_run.h"
-#include "core/propagation.h"
+#include "classic/analysis_run.h"
+#include "classic/propagation.h"
 #include "tests/unit/classic_fixture.h"
 #include "tests/unit/plain_check.h"
 
@@ -31,9 +31,9 @@ template <class Check>
 long long searchWith(ClassicModel& m, const std::string& puzzle, Check check) {
     NullCanvas canvas;
     testing::prepareSearch(m, puzzle, canvas, 100);
-    long long rounds = 0;
     if (m.filledCount == 81 || hasCellWithoutCandidate(m)) return 0;
-    return searchRounds(m, canvas, check, rounds);
+    ClassicRules rules{check};
+    return searchRounds(m, canvas, rules).checks;
 }
 
 Totals runSet(const std::vector<std::string>& puzzles, bool plain) {
@@ -79,9 +79,8 @@ int main(int argc, char** argv) {
             const std::string puzzle = argv[++i];
             const bool onePlain = i + 1 < argc && std::string(argv[i + 1]) == "plain";
             ClassicModel m;
-            const long long checks = onePlain
-                                         ? searchWith(m, puzzle, testing::plainCheck<true>)
-                                         : searchWith(m, puzzle, consistencyCheck<ClassicVariant>);
+            const long long checks = onePlain ? searchWith(m, puzzle, testing::plainCheck<true>)
+                                              : searchWith(m, puzzle, consistencyCheck);
             std::printf("checks %lld solutions %d\n", checks, m.solutionCount);
             return 0;
         }

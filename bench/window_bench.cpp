@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "classic/analysis_run.h"
 #include "classic/form1.h"
-#include "core/analysis_run.h"
 #include "tests/unit/classic_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "classic/board_input.h"
 
-#include "core/board_view.h"
+#include "classic/board_view.h"
 
 namespace classic {
 

@@ -8,8 +8,8 @@
 // refused, and only the palette and the blank box, which change nothing the run reads,
 // still act.
 
-#include "classic/classic_layout.h"
-#include "core/board_model.h"
+#include "classic/board_geometry.h"
+#include "classic/classic_model.h"
 #include "core/canvas.h"
 
 namespace classic {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "classic/board_geometry.h"
 #include "core/canvas.h"
 #include "platform/control_row.h"
 
@@ -52,20 +53,10 @@ inline constexpr int kPictureHeight = 400;
 
 // Grid lines are centred on 20 + 40k, k = 0..9, across and down; the frame and box
 // borders (k = 0, 3, 6, 9) are 5 pixels wide, 18..22 around 20, the others 3.
-inline constexpr int kGridOrigin = 20;
-inline constexpr int kCellSize = 40;
 inline constexpr int kGridLines = 10;
 inline constexpr int kThickLine = 5;
 inline constexpr int kThinLine = 3;
 constexpr bool isThickLine(int k) { return k % 3 == 0; }
-
-// A box of the picture, edges as drawn (lines centred on them).
-struct Box {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
 
 // Palette: nine 40-pixel boxes stacked from y 20 to 380, digits 1..9 top to bottom.
 inline constexpr Box kPalette{420, 20, 460, 380};
@@ -89,43 +80,5 @@ inline constexpr std::array<CommandBox, 3> kCommandBoxes{{
     {{480, 180, 520, 220}, ana::colour::kCyan, "クリア", CaptionPlace::Below},  // clear
     {{480, 340, 520, 380}, ana::colour::kWhite, "表示", CaptionPlace::Above},   // symbol
 }};
-
-// The inside of the symbol indicator from the symbol's place (490, 345) to the outline,
-// erased before each choice is shown: the blank's two spaces are narrower than a digit.
-inline constexpr Box kSymbolArea{490, 345, 518, 378};
-
-// Mouse input: what a click hits, in client pixels; the first band holding the point
-// wins and a point in none does nothing. These are the bands measured from the window's
-// outer corner less this window's allowance for its frame (3 across, 20 down), so each
-// lies over its box of the picture: the palette band 417..462 around the boxes at
-// 420..460, the command bands 477..522 around 480..520, the board band over the grid.
-enum class HitTarget { Nothing, Palette, Blank, Clear, Cell };
-
-struct HitBand {
-    int left;
-    int right;  // inclusive, as are top and bottom
-    int top;
-    int bottom;
-    HitTarget target;
-    int value;  // the palette's digit
-};
-
-// clang-format off
-inline constexpr std::array<HitBand, 12> kHitBands{{
-    // x from  to   y from  to
-    {417, 462,  20,  59, HitTarget::Palette, 1},
-    {417, 462,  60,  99, HitTarget::Palette, 2},
-    {417, 462, 100, 139, HitTarget::Palette, 3},
-    {417, 462, 140, 179, HitTarget::Palette, 4},
-    {417, 462, 180, 219, HitTarget::Palette, 5},
-    {417, 462, 220, 259, HitTarget::Palette, 6},
-    {417, 462, 260, 299, HitTarget::Palette, 7},
-    {417, 462, 300, 339, HitTarget::Palette, 8},
-    {417, 462, 340, 379, HitTarget::Palette, 9},
-    {477, 522,  20,  59, HitTarget::Blank,   0},
-    {477, 522, 180, 219, HitTarget::Clear,   0},
-    { 20, 379,  20, 379, HitTarget::Cell,    0},  // cells of 40 from the grid origin
-}};
-// clang-format on
 
 }  // namespace classic::layout

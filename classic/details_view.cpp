@@ -1,8 +1,8 @@
 #include "details_view.h"
 
-#include "core/board_view.h"
+#include "classic/board_view.h"
+#include "classic/propagation.h"
 #include "core/clock.h"
-#include "core/propagation.h"
 
 namespace ana {
 namespace {

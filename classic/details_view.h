@@ -10,10 +10,10 @@
 //   17 a band pass's note on a cell in the same box-row (box-column) as a 5.
 // Propagation counts only flags equal to 1, so neither marker excludes a value.
 
-#include "core/board_model.h"
+#include "classic/classic_model.h"
+#include "classic/result_files.h"
 #include "core/canvas.h"
 #include "core/file_io.h"
-#include "core/result_files.h"
 
 namespace ana {
 

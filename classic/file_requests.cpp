@@ -1,10 +1,10 @@
 #include "classic/file_requests.h"
 
 #include "classic/board_input.h"
+#include "classic/board_view.h"
 #include "classic/puzzle_file.h"
-#include "core/board_view.h"
+#include "classic/result_files.h"
 #include "core/clock.h"
-#include "core/result_files.h"
 
 namespace classic {
 
@@ -63,6 +63,19 @@ ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas) {
     m.dirtyFlag = 0;
     canvas.setLabel(1, "");
     return result;
+}
+
+bool analyseRequest(ana::ClassicModel& m) {
+    m.tentativeFlag = 0;
+    m.startTime = ana::nowDays();
+    if (m.runningFlag != 0) return false;
+    m.runningFlag = 1;
+    return true;
+}
+
+void displayRequest(ana::ClassicModel& m, ana::Canvas& canvas) {
+    ana::whiteOut(m, canvas);
+    ana::fullRedraw(m, canvas);
 }
 
 }  // namespace classic

@@ -1,12 +1,13 @@
 #pragma once
-// The load and save buttons of ana9x9 on the model and the board, without the window.
-// The window asks for the file between the two halves of a load, and shows the
-// messages of failed reads and writes.
+// The requests of ana9x9's buttons on the model and the board, without the window:
+// load, save, analyse and display. The window and anabatch both call these; the window
+// asks for the file between the two halves of a load, and shows the messages of failed
+// reads and writes.
 
 #include <optional>
 #include <string>
 
-#include "core/board_model.h"
+#include "classic/classic_model.h"
 #include "core/canvas.h"
 #include "core/file_io.h"
 
@@ -32,5 +33,13 @@ ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
 // solutions. A puzzle whose write failed stays marked as edited, so nothing typed in is
 // taken for saved; the result names the path and the reason.
 ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas);
+
+// Analyse, before the worker: the clock restarts and the "仮" mark is dropped, also
+// during a run. True when a run is to start; the running flag is then already 1, so a
+// run that ends at once cannot leave it up.
+bool analyseRequest(ana::ClassicModel& m);
+
+// Display: the layers painted again on white cells.
+void displayRequest(ana::ClassicModel& m, ana::Canvas& canvas);
 
 }  // namespace classic

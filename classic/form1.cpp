@@ -7,10 +7,10 @@
 
 #include "classic/board_input.h"
 #include "classic/board_picture.h"
+#include "classic/board_view.h"
 #include "classic/classic_layout.h"
 #include "classic/details_view.h"
 #include "classic/file_requests.h"
-#include "core/board_view.h"
 #include "core/clock.h"
 #include "platform/image_canvas.h"
 
@@ -85,14 +85,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Button1Click() {
-    m_model.tentativeFlag = 0;
-    m_model.startTime = ana::nowDays();
-    if (m_model.runningFlag != 0) return;  // a run is active: only the clock restarts
+    if (!analyseRequest(m_model)) return;  // a run is active: only the clock restarts
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
-    // The flag goes up before the worker exists, so a run that ends at once cannot
-    // leave it up.
-    m_model.runningFlag = 1;
     if (!m_workerCanvas) {
         m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
     }
@@ -126,8 +121,7 @@ void TForm1::Button4Click() {
     if (m_model.runningFlag == 1) return;
     // A finished run may still be drawing its outcome after lowering the flag.
     joinWorker();
-    ana::whiteOut(m_model, canvas());
-    ana::fullRedraw(m_model, canvas());
+    displayRequest(m_model, canvas());
 }
 
 void TForm1::Button5Click() {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "core/analysis_run.h"
-#include "core/board_model.h"
+#include "classic/analysis_run.h"
+#include "classic/classic_model.h"
 #include "core/shared_value.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

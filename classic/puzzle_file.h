@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/board_model.h"
+#include "classic/classic_model.h"
 #include "core/file_io.h"
 
 namespace ana {

@@ -25,23 +25,33 @@ void clearStack(BoardModel<V>& m) {
     m.stack.fill(0);
 }
 
+enum class PushResult { Pushed, NoCell, Full };
+
+// A new top entry for the cell, first value 1; never past the stack's capacity.
+template <class V>
+PushResult pushEntry(BoardModel<V>& m, int row, int column) {
+    if (m.stackTop + 1 >= V::kStackCapacity) return PushResult::Full;
+    ++m.stackTop;
+    m.stack[m.stackTop] = StackEntry<V>::make(row, column, 1);
+    return PushResult::Pushed;
+}
+
 // Chooses the next assumption cell: the empty working cell with the most exclusions,
 // counting only cells with at least two candidates left; ties go to the earliest row,
 // then column. The first value tried is always 1. Nothing changes when no cell qualifies.
 template <class V>
-void push(BoardModel<V>& m) {
+PushResult push(BoardModel<V>& m) {
     constexpr int n = V::kSide;
     for (int want = n - 2; want >= 0; --want) {
         for (int r = 1; r <= n; ++r) {
             for (int c = 1; c <= n; ++c) {
                 if (m.at(c, r, m.workingSlot) == 0 && m.at(c, r, m.exclusionSlot) == want) {
-                    ++m.stackTop;
-                    m.stack[m.stackTop] = StackEntry<V>::make(r, c, 1);
-                    return;
+                    return pushEntry(m, r, c);
                 }
             }
         }
     }
+    return PushResult::NoCell;
 }
 
 // Writes every entry's value into the working layer, oldest first.
@@ -100,12 +110,14 @@ void stepOn(BoardModel<V>& m) {
     }
 }
 
-// The values assumed at the first four levels read as one decimal number.
+// The values assumed at the first four levels read as one number in the entry base:
+// four digits in ana9x9, four two-digit groups in the large family.
 template <class V>
-int assumptionCount(const BoardModel<V>& m) {
+long long assumptionCount(const BoardModel<V>& m) {
     using E = StackEntry<V>;
-    return E::value(m.stack[2]) * 1000 + E::value(m.stack[3]) * 100 + E::value(m.stack[4]) * 10 +
-           E::value(m.stack[5]);
+    long long count = 0;
+    for (int k = 2; k <= 5; ++k) count = count * V::kEntryBase + E::value(m.stack[k]);
+    return count;
 }
 
 }  // namespace ana

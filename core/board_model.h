@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "units.h"
 #include "variant.h"
 
 namespace ana {
@@ -60,12 +61,13 @@ class BoardModel {
         return n;
     }
 
-    // Box b (1..N), member m (1..N): a cell code row * base + column.
+    // Box b (1..N), member m (1..N): the program's cell code of the member.
     int16_t boxMember(int b, int m) const { return m_box[b][m]; }
     // The first box whose table holds the cell.
-    int boxOf(int column, int row) const { return m_boxOf[column][row]; }
-    static constexpr int codeRow(int code) { return code / V::kCellCodeBase; }
-    static constexpr int codeColumn(int code) { return code % V::kCellCodeBase; }
+    int boxOf(int column, int row) const { return units().boxOf(column, row); }
+    static const Units<V>& units() { return Units<V>::table(); }
+    static constexpr int codeRow(int code) { return V::codeRow(code); }
+    static constexpr int codeColumn(int code) { return V::codeColumn(code); }
 
     // The start-up step: everything as a freshly started program has it. The
     // layers and the stack keep their contents, as they are zero at program start.
@@ -78,18 +80,15 @@ class BoardModel {
         checkpointSlot = V::kLayers.checkpoint;
         givenSlot = V::kLayers.given;
         exclusionSlot = V::kLayers.exclusion;
+        savedFlagsSlot = V::kLayers.savedFlags;
+        openValuesSlot = V::kLayers.openValues;
         answerSlot = V::kLayers.answer;
         workingSlot = V::kLayers.working;
         entrySlot = V::kLayers.entry;
         for (int b = 1; b <= kSide; ++b) {
             for (int m = 1; m <= kSide; ++m) {
                 m_box[b][m] =
-                    static_cast<int16_t>(V::boxRow(b, m) * V::kCellCodeBase + V::boxColumn(b, m));
-            }
-        }
-        for (int b = kSide; b >= 1; --b) {
-            for (int mm = 1; mm <= kSide; ++mm) {
-                m_boxOf[codeColumn(m_box[b][mm])][codeRow(m_box[b][mm])] = static_cast<int8_t>(b);
+                    static_cast<int16_t>(V::cellCode(V::boxColumn(b, m), V::boxRow(b, m)));
             }
         }
         changedFlag = 2;
@@ -105,6 +104,7 @@ class BoardModel {
     int singleThreshold = 0;
     int baseSlot = 0, checkpointSlot = 0, givenSlot = 0, exclusionSlot = 0;
     int answerSlot = 0, workingSlot = 0, entrySlot = 0;
+    int savedFlagsSlot = 0, openValuesSlot = 0;  // 0 where the record has none
     std::string selectedSymbol;
     int16_t selectedValue = 0;
     std::string saveFolderRoot;  // set by the program; empty in tests until they choose one
@@ -120,19 +120,13 @@ class BoardModel {
     int stackTop = 0;
     std::array<int32_t, V::kStackCapacity> stack{};
     int solutionCount = 0;
-    int assumptionLimit = 0;
     int advancedFlag = 0;
     std::atomic<double> startTime{0};  // days; a second analyse press restarts the clock
     double currentTime = 0;
-    // Per value: candidate cells in the current box, column and row of the last one (details view).
-    std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
 
   private:
     int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};
     int16_t m_box[V::kSide + 1][V::kSide + 1]{};
-    int8_t m_boxOf[V::kIndexRange][V::kIndexRange]{};
 };
-
-using ClassicModel = BoardModel<ClassicVariant>;
 
 }  // namespace ana

@@ -17,7 +17,8 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
-// One level; the result is not looked at by callers that follow the original behaviour.
+// One level; callers go on without looking: a folder that cannot be made shows up as
+// the write that fails in it.
 bool createDirectory(const std::string& path);
 // Fails, leaving both files, when the target exists.
 bool renameNoReplace(const std::string& from, const std::string& to);

@@ -1,39 +1,127 @@
 #pragma once
-// Compile-time description of one build: side, box shape, record layout, stack.
-// Engine code is written once against these constants and instantiated per program.
+// A program's board as data: side, box shape and numbering, the cell record with its
+// optional layers, the assumption stack's codec and the file alphabet. One description
+// per program; the engine is written once against them and instantiated per program.
 
 namespace ana {
 
-// Slot numbers of the seven layers in a cell record.
-struct LayerSlots {
-    int base;
-    int checkpoint;
-    int given;
-    int exclusion;
-    int answer;
-    int working;
-    int entry;
+// How the box table numbers boxes: ana9x9 runs across the top band first, the large
+// family down the leftmost stack of boxes first.
+enum class BoxNumbering { AcrossFirst, DownFirst };
+
+// Slot numbers of the layers in a cell record; 0 marks a layer the record lacks.
+struct RecordLayout {
+    int savedFlags = 0;  // first of N saved candidate flags
+    int base = 0;
+    int checkpoint = 0;
+    int given = 0;
+    int exclusion = 0;
+    int openValues = 0;  // first of four open-value slots
+    int answer = 0;
+    int working = 0;
+    int entry = 0;
+    int recordSize = 0;  // slots per record, slot 0 included
 };
 
-// ana9x9: 9 x 9 board of 3 x 3 boxes, layers N+1..N+7, stack entry row*100 + column*10 + value.
-struct ClassicVariant {
-    static constexpr int kSide = 9;
-    static constexpr int kBoxWidth = 3;
-    static constexpr int kBoxHeight = 3;
-    static constexpr int kIndexRange = 10;  // columns and rows 0..9, 0 never a cell
-    static constexpr int kSlots = 20;       // slots 0..19 of one cell record
-    static constexpr LayerSlots kLayers{10, 11, 12, 13, 14, 15, 16};
-    static constexpr int kAmbiguous = 25;
-    static constexpr int kStackCapacity = 91;  // indices 0..90, 1 is the sentinel
-    static constexpr int kCellCodeBase = 10;   // box table codes: row * 10 + column
-    static constexpr int kEntryBase = 10;      // stack entry: (row * 10 + column) * 10 + value
-    // Box b (1..N), member m (1..N): boxes left to right then top to bottom, members in row order.
+// ana9x9's record: the seven layers right above the candidate flags.
+constexpr RecordLayout classicLayout(int n, int recordSize) {
+    return {0, n + 1, n + 2, n + 3, n + 4, 0, n + 5, n + 6, n + 7, recordSize};
+}
+
+// The large family's record: optional saved flags at N+1..2N, then base, checkpoint,
+// given, exclusion count, four open values, answer, working and entry.
+constexpr RecordLayout largeLayout(int n, bool savedFlags, int recordSize) {
+    const int at = savedFlags ? 2 * n : n;
+    return {savedFlags ? n + 1 : 0,
+            at + 1,
+            at + 2,
+            at + 3,
+            at + 4,
+            at + 5,
+            at + 9,
+            at + 10,
+            at + 11,
+            recordSize};
+}
+
+// Stack entries: row, column and value as digits of one base (10 or 100); the
+// assumption count reads the first four values in powers of that base.
+struct StackCodec {
+    int capacity;  // positions 0..capacity-1; 1 is the sentinel
+    int entryBase;
+};
+
+struct VariantDescription {
+    int side;
+    int boxWidth;   // columns
+    int boxHeight;  // rows
+    BoxNumbering boxNumbering;
+    int indexRange;  // declared columns and rows 0..indexRange-1
+    RecordLayout layout;
+    int ambiguous;  // the answer layer's marker of a disputed cell
+    StackCodec stack;
+    int cellCodeBase;      // box table codes: row * base + column, or the large family's
+    bool columnFirstCode;  // 100 * column + row
+    bool diagonals;        // the program has the diagonal option
+};
+
+constexpr bool layoutIsSound(const VariantDescription& d) {
+    const RecordLayout& l = d.layout;
+    const int lowest = l.savedFlags ? l.savedFlags + d.side : d.side + 1;
+    return (l.savedFlags == 0 || l.savedFlags == d.side + 1) && l.base >= lowest &&
+           l.base < l.checkpoint && l.checkpoint < l.given && l.given < l.exclusion &&
+           l.exclusion < l.answer && l.answer < l.working && l.working < l.entry &&
+           l.entry < l.recordSize && (l.openValues == 0 || l.openValues + 3 < l.answer) &&
+           d.side % d.boxWidth == 0 && d.side % d.boxHeight == 0 &&
+           d.boxWidth * d.boxHeight == d.side && d.indexRange > d.side &&
+           (d.stack.entryBase == 10 || d.stack.entryBase == 100) && d.side < d.stack.entryBase;
+}
+
+// The description's numbers as the constants the engine templates read.
+template <const VariantDescription& D>
+struct VariantOf {
+    static_assert(layoutIsSound(D), "the record layout overlaps or leaves the record");
+    static constexpr const VariantDescription& kDescription = D;
+    static constexpr int kSide = D.side;
+    static constexpr int kBoxWidth = D.boxWidth;
+    static constexpr int kBoxHeight = D.boxHeight;
+    static constexpr int kIndexRange = D.indexRange;
+    static constexpr int kSlots = D.layout.recordSize;
+    static constexpr RecordLayout kLayers = D.layout;
+    static constexpr int kAmbiguous = D.ambiguous;
+    static constexpr int kStackCapacity = D.stack.capacity;
+    static constexpr int kEntryBase = D.stack.entryBase;
+    static constexpr int kCellCodeBase = D.cellCodeBase;
+    static constexpr bool kDiagonals = D.diagonals;
+
+    // Box b (1..N), member m (1..N): members run along the box's top row, then the next.
     static constexpr int boxColumn(int b, int m) {
-        return kBoxWidth * ((b - 1) % (kSide / kBoxWidth)) + (m - 1) % kBoxWidth + 1;
+        const int stack = D.boxNumbering == BoxNumbering::AcrossFirst
+                              ? (b - 1) % (D.side / D.boxWidth)
+                              : (b - 1) / (D.side / D.boxHeight);
+        return D.boxWidth * stack + (m - 1) % D.boxWidth + 1;
     }
     static constexpr int boxRow(int b, int m) {
-        return kBoxHeight * ((b - 1) / (kSide / kBoxWidth)) + (m - 1) / kBoxWidth + 1;
+        const int band = D.boxNumbering == BoxNumbering::AcrossFirst
+                             ? (b - 1) / (D.side / D.boxWidth)
+                             : (b - 1) % (D.side / D.boxHeight);
+        return D.boxHeight * band + (m - 1) / D.boxWidth + 1;
+    }
+    // Box table code of a cell.
+    static constexpr int cellCode(int column, int row) {
+        return D.columnFirstCode ? column * D.cellCodeBase + row : row * D.cellCodeBase + column;
+    }
+    static constexpr int codeColumn(int code) {
+        return D.columnFirstCode ? code / D.cellCodeBase : code % D.cellCodeBase;
+    }
+    static constexpr int codeRow(int code) {
+        return D.columnFirstCode ? code % D.cellCodeBase : code / D.cellCodeBase;
     }
 };
+
+// ana9x9: 9 x 9 board of 3 x 3 boxes, stack entry row*100 + column*10 + value.
+inline constexpr VariantDescription kClassic{
+    9, 3, 3, BoxNumbering::AcrossFirst, 10, classicLayout(9, 20), 25, {91, 10}, 10, false, false};
+struct ClassicVariant : VariantOf<kClassic> {};
 
 }  // namespace ana

@@ -1,5 +1,5 @@
 #pragma once
-// Window fonts of the original platform mapped onto installed typefaces, and point
+// The window font "ＭＳ Ｐゴシック" drawn with an installed typeface, and point
 // sizes converted at a fixed 96 dpi so drawings look the same on every display.
 
 #include <QFont>

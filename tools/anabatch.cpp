@@ -1,36 +1,29 @@
 // anabatch: the analysis of the programs without a window. For each puzzle file it does
-// what the load button and then the analyse button do, on a canvas that draws nothing,
-// and prints one JSON object per line. Nothing is written or renamed without --save.
+// what the program's load button and then its analyse button do, on a canvas that draws
+// nothing, and prints one JSON object per line, in the order of the files given. Nothing
+// is written or renamed without --save.
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "classic/puzzle_file.h"
-#include "core/analysis_run.h"
-#include "core/board_view.h"
-#include "core/clock.h"
+#include "batch.h"
 
-namespace {
+namespace anabatch {
 
-using namespace ana;
-
-struct Options {
-    std::string program;
-    std::string limit = "100";
-    bool save = false;
-    std::string saveFolder;
-    std::vector<std::string> files;
-};
-
-int usage(const char* why) {
-    std::fprintf(stderr,
-                 "anabatch: %s\nusage: anabatch --program ana9x9 [--limit N] [--save] "
-                 "[--save-folder DIR] FILE...\n",
-                 why);
-    return 2;
+const std::vector<Program>& programs() {
+    static const std::vector<Program> kPrograms{
+        {"ana9x9", "数独", analyseClassic},     {"ana15", "数独15x15", analyseLarge15},
+        {"ana16", "数独16x16", analyseLarge16}, {"ana25", "数独25x25", analyseLarge25},
+        {"ana28", "数独28x28", analyseLarge28},
+    };
+    return kPrograms;
 }
 
 std::string jsonString(const std::string& s) {
@@ -65,74 +58,105 @@ std::string jsonString(const std::string& s) {
     return out + "\"";
 }
 
-// Nine rows of file characters as a JSON array.
-std::string jsonRows(const std::string& cells) {
+std::string jsonRows(const std::string& cells, int side) {
     std::string out = "[";
-    for (int r = 0; r < 9; ++r) out += (r ? "," : "") + jsonString(cells.substr(r * 9, 9));
+    for (int r = 0; r < side; ++r) {
+        out += (r ? "," : "") + jsonString(cells.substr(static_cast<std::size_t>(r * side),
+                                                        static_cast<std::size_t>(side)));
+    }
     return out + "]";
 }
 
-void analyseFile(const Options& o, const std::string& path) {
-    ClassicModel m;
-    NullCanvas canvas;
-    m.saveFolder = o.saveFolder;
-    const std::size_t slash = o.saveFolder.find_last_of('/');
-    m.saveFolderRoot = slash == std::string::npos ? o.saveFolder : o.saveFolder.substr(0, slash);
+void splitSaveFolder(const std::string& folder, std::string& root, std::string& saveFolder) {
+    saveFolder = folder;
+    const std::size_t slash = folder.find_last_of('/');
+    root = slash == std::string::npos ? folder : folder.substr(0, slash);
+}
 
-    // The load button.
-    statusReset(m, canvas);
-    whiteOut(m, canvas);
-    m.clearUpTo(m.entrySlot);
-    m.dirtyFlag = 0;
-    m.currentFileName = path;
-    CellBytes cells;
-    if (IoResult r = loadPuzzleFile(m, path, cells); !r) {
-        std::cout << "{\"file\":" << jsonString(path) << ",\"error\":" << jsonString(r.reason)
-                  << "}\n";
-        return;
+}  // namespace anabatch
+
+namespace {
+
+using namespace anabatch;
+
+std::string programNames() {
+    std::string names;
+    for (const Program& p : programs()) names += (names.empty() ? "" : "|") + std::string(p.name);
+    return names;
+}
+
+int usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
+                 "[--save-folder DIR] FILE...\n",
+                 why.c_str(), programNames().c_str());
+    return 2;
+}
+
+// Files analysed on several threads, each file with its own model; lines are printed
+// in input order as soon as every earlier one is out.
+void analyseAll(const Program& program, const Options& o, const std::vector<std::string>& files,
+                unsigned jobs) {
+    std::vector<std::optional<std::string>> lines(files.size());
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::size_t next = 0;
+    auto work = [&] {
+        for (;;) {
+            std::size_t i;
+            {
+                std::lock_guard lock(mutex);
+                if (next == files.size()) return;
+                i = next++;
+            }
+            std::string line = program.analyse(o, files[i]);
+            {
+                std::lock_guard lock(mutex);
+                lines[i] = std::move(line);
+            }
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned j = 0; j < jobs; ++j) threads.emplace_back(work);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [&] { return lines[i].has_value(); });
+        std::cout << *lines[i] << '\n' << std::flush;
+        lines[i].reset();
     }
-    m.startTime = nowDays();
-    fullRedraw(m, canvas);
+    for (std::thread& t : threads) t.join();
+}
 
-    // The analyse button.
-    m.tentativeFlag = 0;
-    m.startTime = nowDays();
-    m.runningFlag = 1;
-    const SharedText limit(o.limit);
-    RunOptions options;
-    options.files.enabled = o.save;
-    const RunReport report = runAnalysis(m, canvas, limit, options);
-
-    std::cout << "{\"file\":" << jsonString(path) << ",\"verdict\":" << jsonString(canvas.label(2))
-              << ",\"label3\":" << jsonString(canvas.label(3))
-              << ",\"label4\":" << jsonString(canvas.label(4))
-              << ",\"solutions\":" << m.solutionCount
-              << ",\"stopped\":" << (m.outcomeState == 0 ? "true" : "false") << ",\"answer\":"
-              << jsonRows(report.answer.empty() ? std::string(81, ' ') : report.answer)
-              << ",\"entry\":" << jsonRows(fileCharacters(m, m.entrySlot))
-              << ",\"checks\":" << report.checks << ",\"rounds\":" << report.rounds
-              << ",\"seconds\":" << report.seconds;
-    if (!report.error.empty()) std::cout << ",\"error\":" << jsonString(report.error);
-    std::cout << "}\n";
+bool parseCount(const char* text, unsigned& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || v < 1 || v > 256) return false;
+    value = static_cast<unsigned>(v);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    const char* home = std::getenv("HOME");
-    o.saveFolder = std::string(home ? home : ".") + "/解析/数独";
+    std::string programName;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--program") {
             const char* v = value();
             if (!v) return usage("--program needs a name");
-            o.program = v;
+            programName = v;
         } else if (a == "--limit") {
             const char* v = value();
             if (!v) return usage("--limit needs a number");
             o.limit = v;
+        } else if (a == "--jobs") {
+            const char* v = value();
+            if (!v || !parseCount(v, jobs)) return usage("--jobs needs a number 1..256");
         } else if (a == "--save") {
             o.save = true;
         } else if (a == "--save-folder") {
@@ -140,13 +164,21 @@ int main(int argc, char** argv) {
             if (!v) return usage("--save-folder needs a folder");
             o.saveFolder = v;
         } else if (a.rfind("--", 0) == 0) {
-            return usage(("unknown option " + a).c_str());
+            return usage("unknown option " + a);
         } else {
-            o.files.push_back(a);
+            files.push_back(a);
         }
     }
-    if (o.program != "ana9x9") return usage("only --program ana9x9 is built so far");
-    if (o.files.empty()) return usage("no puzzle file given");
-    for (const std::string& f : o.files) analyseFile(o, f);
+    const Program* program = nullptr;
+    for (const Program& p : programs()) {
+        if (programName == p.name) program = &p;
+    }
+    if (!program) return usage("--program takes " + programNames());
+    if (files.empty()) return usage("no puzzle file given");
+    if (o.saveFolder.empty()) {
+        const char* home = std::getenv("HOME");
+        o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder;
+    }
+    analyseAll(*program, o, files, jobs);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "core/analysis_run.h"
+#include "classic/analysis_run.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "classic/classic_model.h"
+
 namespace ana {
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/board_model.h"
-
 #include <gtest/gtest.h>
+
+#include "classic/classic_model.h"
 
 namespace ana {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/board_view.h"
+#include "classic/board_view.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis_run.h"
-#include "core/propagation.h"
+#include "classic/analysis_run.h"
+#include "classic/propagation.h"
 
 namespace ana::testing {
 

@@ -1,12 +1,12 @@
-#include "core/consistency_check.h"
+#include "classic/consistency_check.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "classic/analysis_run.h"
+#include "classic/propagation.h"
 #include "classic_fixture.h"
-#include "core/analysis_run.h"
-#include "core/propagation.h"
 #include "plain_check.h"
 
 namespace ana {
@@ -44,9 +44,9 @@ struct Search {
 
 template <class Check>
 Search search(ClassicModel& m, Canvas& canvas, Check check) {
-    Search s;
-    s.checks = searchRounds(m, canvas, check, s.rounds);
-    return s;
+    ClassicRules rules{check};
+    const SearchCounts counts = searchRounds(m, canvas, rules);
+    return Search{counts.checks, counts.rounds};
 }
 
 // Rows and columns hold each value once; boxes do not.
@@ -76,7 +76,7 @@ TEST(ConsistencyCheck, MakesTheSameMovesAsThePlainReading) {
         prepareSearch(fast, p, fastCanvas, 100);
         if (plain.filledCount == 81) continue;
         const Search a = search(plain, plainCanvas, testing::plainCheck<true>);
-        const Search b = search(fast, fastCanvas, consistencyCheck<ClassicVariant>);
+        const Search b = search(fast, fastCanvas, consistencyCheck);
         ASSERT_EQ(a.checks, b.checks) << p;
         EXPECT_EQ(a.rounds, b.rounds) << p;
         EXPECT_EQ(plain.solutionCount, fast.solutionCount) << p;

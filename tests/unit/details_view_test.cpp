@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "classic/board_view.h"
 #include "classic_fixture.h"
-#include "core/board_view.h"
 
 namespace ana {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-// The consistency check read step by step, with the candidate flags written as the
-// original sweeps write them. The program's check must make exactly the same moves.
+// The consistency check read step by step, with the candidate flags written as
+// plain sweeps write them. The program's check must make exactly the same moves.
 // With scanBoxes false it is the reading in which the duplicate scan skips boxes.
 
+#include "classic/consistency_check.h"
+#include "classic/propagation.h"
 #include "core/assumption_stack.h"
-#include "core/consistency_check.h"
-#include "core/propagation.h"
 
 namespace ana::testing {
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "classic/result_files.h"
 #include "classic_fixture.h"
-#include "core/result_files.h"
 
 namespace ana {
 namespace {

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/board_view.h"
+#include "classic/board_view.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 

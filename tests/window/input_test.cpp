@@ -13,8 +13,8 @@
 #include "classic/board_input.h"
 #include "classic/file_requests.h"
 #include "classic/form1.h"
-#include "core/board_view.h"
-#include "core/result_files.h"
+#include "classic/board_view.h"
+#include "classic/result_files.h"
 #include "platform/dialogs.h"
 
 using classic::TForm1;

@@ -4,9 +4,9 @@
 // drawing it red. Flags are only ever set here; the run clears them once before its
 // first pass. A value placed in the sweep updates no flag until the next pass.
 
-#include "board_model.h"
-#include "board_view.h"
-#include "canvas.h"
+#include "classic/board_view.h"
+#include "core/board_model.h"
+#include "core/canvas.h"
 
 namespace ana {
 

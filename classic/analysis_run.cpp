@@ -1,10 +1,10 @@
-#include "analysis_run.h"
+#include "classic/analysis_run.h"
 
 #include <charconv>
 
-#include "board_view.h"
-#include "clock.h"
-#include "propagation.h"
+#include "classic/board_view.h"
+#include "classic/propagation.h"
+#include "core/clock.h"
 
 namespace ana {
 namespace {
@@ -56,7 +56,10 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     propagateUntilSettled(m, canvas);
     m.copyLayer(m.answerSlot, m.workingSlot);
     if (m.filledCount < kCells && !hasCellWithoutCandidate(m)) {
-        report.checks = searchRounds(m, canvas, consistencyCheck<ClassicVariant>, report.rounds);
+        ClassicRules rules{consistencyCheck};
+        const SearchCounts counts = searchRounds(m, canvas, rules);
+        report.checks = counts.checks;
+        report.rounds = counts.rounds;
     }
 
     m.abortFlag = 1;

@@ -1,6 +1,7 @@
-#include "result_files.h"
+#include "classic/result_files.h"
 
-#include "consistency_check.h"
+#include "core/file_names.h"
+#include "core/solutions.h"
 
 namespace ana {
 namespace {
@@ -14,11 +15,6 @@ std::string rowValues(const ClassicModel& m, int row) {
         if (v != 0) s += std::to_string(v);
     }
     return s;
-}
-
-// A complete layer whose units hold no value twice.
-bool completeAndClean(const ClassicModel& m, int slot) {
-    return m.countValues(slot) == kSide * kSide && !hasRepeatedValue(m, slot);
 }
 
 }  // namespace
@@ -55,22 +51,12 @@ IoResult writePuzzleFile(ClassicModel& m) {
     return r;
 }
 
-void renameWithPerfectMark(const ClassicModel& m) {
-    if (m.currentFileName.empty()) return;
-    const std::size_t slash = m.currentFileName.find_last_of('/');
-    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
-    if (m.currentFileName.compare(nameAt, 1, "P") == 0) return;
-    std::string marked = m.currentFileName;
-    marked.insert(nameAt, text::kPerfectMark);
-    renameNoReplace(m.currentFileName, marked);
-}
-
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
     m.filledCount = m.countValues(m.workingSlot);
     if (m.outcomeState == 2 && m.solutionCount <= 1 && completeAndClean(m, m.workingSlot)) {
         canvas.setLabel(2, text::kPerfect);
         canvas.setLabel(3, text::kBlueIsTheAnswer);
-        if (files.enabled) renameWithPerfectMark(m);
+        if (files.enabled) renameWithPerfectMark(m.currentFileName);
         return;
     }
     canvas.setLabel(2, text::kBad);
@@ -78,7 +64,7 @@ void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
     if (m.solutionCount <= 1 && completeAndClean(m, m.answerSlot)) {
         canvas.setLabel(2, text::kPerfectByAssumption);
         canvas.setLabel(3, text::kBlueIsRight);
-        if (files.enabled) renameWithPerfectMark(m);
+        if (files.enabled) renameWithPerfectMark(m.currentFileName);
     }
 }
 

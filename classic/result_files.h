@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "board_model.h"
-#include "canvas.h"
-#include "file_io.h"
+#include "classic/classic_model.h"
+#include "core/canvas.h"
+#include "core/file_io.h"
+#include "core/file_names.h"
 
 namespace ana {
 
@@ -18,7 +19,6 @@ inline constexpr const char* kBad = "ばっど";
 inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
 inline constexpr const char* kBlueIsRight = "青はＯＫ";
 inline constexpr const char* kTentativeMark = "仮";
-inline constexpr const char* kPerfectMark = "Perfect-";
 }  // namespace text
 
 // "4829+7+.txt": the values of rows 1 and 2, "仮" when tentative.
@@ -33,10 +33,6 @@ std::string puzzleFileBytes(const ClassicModel& m);
 // Creates the save folders as needed, stores the path as the current file name and
 // writes the entry layer. On failure the message names the path and the reason.
 IoResult writePuzzleFile(ClassicModel& m);
-
-// Puts "Perfect-" in front of the current file's name unless the name starts with "P"
-// already; silent when the move fails, and the current file name keeps the old path.
-void renameWithPerfectMark(const ClassicModel& m);
 
 // Whether the outcome step may touch files; headless dry runs say no.
 struct FileActions {

@@ -14,10 +14,11 @@
 #include <cstdint>
 #include <string>
 
-#include "assumption_stack.h"
-#include "board_model.h"
-#include "board_view.h"
-#include "canvas.h"
+#include "classic/board_view.h"
+#include "classic/classic_model.h"
+#include "core/assumption_stack.h"
+#include "core/canvas.h"
+#include "core/solutions.h"
 
 namespace ana {
 
@@ -26,38 +27,6 @@ inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青はＯＫ";
 inline constexpr const char* kLimitStop = "多数解の為打ち切り";
 inline constexpr const char* kAssumptionCount = "仮定数";
 }  // namespace text
-
-// Every answer cell that differs from the working layer becomes the ambiguous marker.
-template <class V>
-void mergeSolution(BoardModel<V>& m) {
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            int16_t& answer = m.at(c, r, m.answerSlot);
-            const int16_t working = m.at(c, r, m.workingSlot);
-            if (answer == 0) answer = working;
-            if (answer != 0 && answer != working) answer = V::kAmbiguous;
-        }
-    }
-}
-
-// True when some row, column or box of the layer holds a value twice.
-template <class V>
-bool hasRepeatedValue(const BoardModel<V>& m, int slot) {
-    uint32_t rows[V::kSide + 1]{}, columns[V::kSide + 1]{}, boxes[V::kSide + 1]{};
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const int v = m.at(c, r, slot);
-            if (v < 1 || v > V::kSide) continue;
-            const uint32_t bit = 1u << v;
-            const int b = m.boxOf(c, r);
-            if ((rows[r] | columns[c] | boxes[b]) & bit) return true;
-            rows[r] |= bit;
-            columns[c] |= bit;
-            boxes[b] |= bit;
-        }
-    }
-    return false;
-}
 
 namespace detail {
 
@@ -131,8 +100,8 @@ bool fillSinglesAndScan(BoardModel<V>& m) {
 
 }  // namespace detail
 
-template <class V>
-void consistencyCheck(BoardModel<V>& m, Canvas& canvas) {
+inline void consistencyCheck(ClassicModel& m, Canvas& canvas) {
+    using V = ClassicVariant;
     using E = StackEntry<V>;
     m.advancedFlag = 0;
     for (;;) {

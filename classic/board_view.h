@@ -8,30 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "assumption_stack.h"
-#include "board_model.h"
-#include "canvas.h"
-#include "clock.h"
+#include "classic/board_geometry.h"
+#include "classic/classic_model.h"
+#include "core/assumption_stack.h"
+#include "core/board_model.h"
+#include "core/canvas.h"
+#include "core/clock.h"
 
 namespace ana {
-
-// Client positions of the ana9x9 drawings (the picture's cells are 40 pixels).
-struct ClassicDrawing {
-    static constexpr int cellX(int column) { return (column - 1) * 40 + 27; }
-    static constexpr int cellY(int row) { return (row - 1) * 40 + 23; }
-    static constexpr int kTextAreaWidth = 31;
-    static constexpr int kTextAreaHeight = 33;
-    static constexpr int kValueSize = 25;
-    static constexpr int kCandidateSize = 10;
-    static constexpr int kCandidateStep = 11;
-    static constexpr int kStatusY = 410;
-    static constexpr int kCounterX = 20;
-    static constexpr int kElapsedX = 220;
-    static constexpr int kCountX = 420;
-    static constexpr int kStatusSize = 18;
-    static constexpr int kSymbolX = 490;
-    static constexpr int kSymbolY = 345;
-};
 
 namespace text {
 inline constexpr const char* kBlankCell = "  ";

@@ -1,0 +1,26 @@
+#pragma once
+// Marks in the names of puzzle files. A rule stated by a byte of the full path applies
+// to the file-name part: its first byte, or the first byte after a leading "Perfect-".
+
+#include <string>
+
+namespace ana {
+
+namespace text {
+inline constexpr const char* kPerfectMark = "Perfect-";
+}
+
+// The offset of the file name in a path.
+std::size_t fileNameStart(const std::string& path);
+
+// Whether the file name starts with ch.
+bool fileNameStartsWith(const std::string& path, char ch);
+
+// A break file's name starts with "B", also after "Perfect-" was put in front of it.
+bool namesBreakFile(const std::string& path);
+
+// Puts "Perfect-" in front of the file name unless it starts with "P" already; silent
+// when the move fails (a file of the new name exists, or the old one is gone).
+void renameWithPerfectMark(const std::string& path);
+
+}  // namespace ana

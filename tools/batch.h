@@ -1,0 +1,38 @@
+#pragma once
+// anabatch's table of programs: each analyses one file as its load and analyse buttons
+// would, on a canvas that draws nothing, and gives back its JSON line.
+
+#include <string>
+#include <vector>
+
+namespace anabatch {
+
+struct Options {
+    std::string limit = "100";  // ana9x9's limit box
+    bool save = false;
+    std::string saveFolder;  // empty: the program's own under ~/解析
+};
+
+struct Program {
+    const char* name;
+    const char* saveFolder;  // under the save folder root
+    std::string (*analyse)(const Options&, const std::string& path);
+};
+
+const std::vector<Program>& programs();
+
+std::string analyseClassic(const Options& o, const std::string& path);
+std::string analyseLarge15(const Options& o, const std::string& path);
+std::string analyseLarge16(const Options& o, const std::string& path);
+std::string analyseLarge25(const Options& o, const std::string& path);
+std::string analyseLarge28(const Options& o, const std::string& path);
+
+// JSON pieces of the lines.
+std::string jsonString(const std::string& s);
+// Rows of N file characters as a JSON array.
+std::string jsonRows(const std::string& cells, int side);
+
+// Splits a save folder into root and folder, as the programs keep them.
+void splitSaveFolder(const std::string& folder, std::string& root, std::string& saveFolder);
+
+}  // namespace anabatch
