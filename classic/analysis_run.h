@@ -10,6 +10,7 @@
 #include "classic/consistency_check.h"
 #include "classic/result_files.h"
 #include "core/canvas.h"
+#include "core/run_report.h"
 #include "core/search.h"
 #include "core/shared_value.h"
 
@@ -18,16 +19,6 @@ namespace ana {
 namespace text {
 inline constexpr const char* kBadLimit = "上限は0から9999の整数です";
 }
-
-struct RunReport {
-    std::string error;  // empty, or a message naming the file or setting and the reason
-    long long checks = 0;
-    long long rounds = 0;
-    double seconds = 0;
-    // The answer layer at the outcome step, 81 file characters: a space for empty
-    // or ambiguous cells.
-    std::string answer;
-};
 
 struct RunOptions {
     FileActions files;

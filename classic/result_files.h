@@ -9,6 +9,7 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 #include "core/file_names.h"
+#include "core/run_report.h"
 
 namespace ana {
 
@@ -33,11 +34,6 @@ std::string puzzleFileBytes(const ClassicModel& m);
 // Creates the save folders as needed, stores the path as the current file name and
 // writes the entry layer. On failure the message names the path and the reason.
 IoResult writePuzzleFile(ClassicModel& m);
-
-// Whether the outcome step may touch files; headless dry runs say no.
-struct FileActions {
-    bool enabled = true;
-};
 
 // Verdict into the labels, and the perfect mark for exactly one complete answer.
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files = {});

@@ -1,0 +1,193 @@
+#pragma once
+// The analysis run of the large-grid programs, from the analyse button to the verdict:
+// save an edited puzzle, the bounded first phase, the search with the family's rules,
+// the outcome step, and the answer saved as a "仮" puzzle file. TSS::Execute calls
+// runAnalysis on the worker; anabatch calls it directly.
+
+#include <string>
+
+#include "core/run_report.h"
+#include "core/search.h"
+#include "core/solutions.h"
+#include "large/board_view.h"
+#include "large/consistency_check.h"
+#include "large/propagation.h"
+#include "large/puzzle_file.h"
+
+namespace ana::large {
+
+namespace text {
+inline constexpr const char* kPerfect = "かんぺき";
+inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
+inline constexpr const char* kBad = "ばっど";
+inline constexpr const char* kBlueIsTheAnswer = "青色が答えです";
+inline constexpr const char* kStackFull = "仮定が多すぎるため打ち切り";
+inline constexpr const char* kNoCell = "仮定するマスがないため打ち切り";
+}  // namespace text
+
+// ana28's choice of the next assumption cell: among the units of the smallest weight
+// not yet searched in vain, the first cell with the most exclusions.
+template <class V>
+PushResult pushByUnitWeights(LargeModel<V>& m) {
+    constexpr int n = V::kSide;
+    const Units<V>& units = Units<V>::table();
+    for (int u = 1; u <= 3 * n; ++u) {
+        int weight = 0;
+        for (const CellRef& a : units.members(u)) {
+            const int count = m.at(a.column, a.row, m.exclusionSlot);
+            if (count > 0) weight += n - count;
+        }
+        m.unitWeights[u] = weight;
+    }
+    int least = 999;
+    for (int u = 1; u <= 3 * n; ++u) {
+        if (m.unitWeights[u] > 0 && m.unitWeights[u] < least) least = m.unitWeights[u];
+    }
+    for (int weight = least; weight <= n * n; ++weight) {
+        for (int u = 1; u <= 3 * n; ++u) {
+            if (m.unitWeights[u] != weight || m.unitMarks[u] != 0) continue;
+            for (int want = n - 2; want >= 0; --want) {
+                for (const CellRef& a : units.members(u)) {
+                    if (m.at(a.column, a.row, m.workingSlot) == 0 &&
+                        m.at(a.column, a.row, m.exclusionSlot) == want) {
+                        return pushEntry(m, a.row, a.column);
+                    }
+                }
+            }
+            m.unitMarks[u] = 1;
+        }
+        for (int u = 1; u <= 3 * n; ++u) m.unitMarks[u] = 0;
+    }
+    return PushResult::NoCell;
+}
+
+// The large family's search: the first phase's flags kept for the check's test, the
+// board drawn after the first assumption, the progress display every round, and a
+// round left at once when the user aborts.
+template <class V, class Check>
+struct LargeRules {
+    Check check;
+    static constexpr bool kLeaveAtAbort = true;
+
+    PushResult push(LargeModel<V>& m) {
+        if (!V::kRules.unitWeights) return ana::push(m);
+        const PushResult r = pushByUnitWeights(m);
+        // A unit searched in vain at an earlier push stays marked, though a changed
+        // value may have opened cells in it again; a failed push clears every mark, so
+        // one more try sees every unit.
+        return r == PushResult::NoCell ? pushByUnitWeights(m) : r;
+    }
+    void beforeFirstPush(LargeModel<V>& m) {
+        if (m.savedFlagsSlot == 0) return;
+        for (int v = 1; v <= V::kSide; ++v) m.copyLayer(m.savedFlagsSlot + v - 1, v);
+    }
+    void afterFirstPush(LargeModel<V>& m, Canvas& canvas) { boardRedraw(m, canvas); }
+    void roundStart(LargeModel<V>& m, Canvas& canvas) { progressDisplay(m, canvas); }
+    void afterAbort(LargeModel<V>&, Canvas&) {}
+    void stopped(LargeModel<V>&, Canvas& canvas, StopReason why) {
+        canvas.setLabel(4, why == StopReason::StackFull ? text::kStackFull : text::kNoCell);
+    }
+};
+
+template <class V>
+auto programRules() {
+    return LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>{consistencyCheck<V>};
+}
+
+// The verdict. A board counts as solved only when complete and free of repeats in every
+// unit in force; "Perfect-" goes in front of the puzzle's name, never of a break file's.
+template <class V>
+void outcomeStep(LargeModel<V>& m, Canvas& canvas, FileActions files) {
+    constexpr int cells = V::kSide * V::kSide;
+    const unsigned inForce = m.unitsInForce();
+    m.filledCount = m.countValues(m.workingSlot);
+    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
+        !hasRepeatedValue(m, m.workingSlot, inForce)) {
+        canvas.setLabel(2, text::kPerfect);
+        canvas.setLabel(3, text::kBlueIsTheAnswer);
+        if (files.enabled) renameWithPerfectMark(m.currentFileName);
+        return;
+    }
+    canvas.setLabel(2, text::kBad);
+    m.filledCount = m.countValues(m.answerSlot);
+    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
+        !hasRepeatedValue(m, m.answerSlot, inForce)) {
+        canvas.setLabel(2, text::kPerfectByAssumption);
+        canvas.setLabel(3, text::kBlueIsTheAnswer);
+        if (files.enabled && !fileNameStartsWith(m.currentFileName, 'B')) {
+            renameWithPerfectMark(m.currentFileName);
+        }
+    }
+}
+
+struct RunOptions {
+    FileActions files;
+};
+
+// The whole run on the calling thread. The running flag must already be 1; it is 0 and
+// the abort flag 1 when this returns, whatever happened.
+template <class V, class Rules>
+RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
+                      const RunOptions& options = {}) {
+    constexpr int cells = V::kSide * V::kSide;
+    RunReport report;
+    const double began = nowDays();
+    auto save = [&] {
+        if (!options.files.enabled || !report.error.empty()) return;
+        if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
+    };
+    auto endInOrder = [&] {
+        report.seconds = (nowDays() - began) * 86400.0;
+        m.abortFlag = 1;
+        m.runningFlag = 0;
+        return report;
+    };
+
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    if (m.dirtyFlag == 1) {
+        save();
+        if (!report.error.empty()) return endInOrder();
+    }
+    m.dirtyFlag = 0;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    firstPhase(m);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+    // A cell the first phase left without a value to take means no solution; the search
+    // would never choose it and could repeat its rounds forever.
+    if (m.filledCount < cells && !hasCellWithoutCandidate(m)) {
+        const SearchCounts counts = searchRounds(m, canvas, rules);
+        report.checks = counts.checks;
+        report.rounds = counts.rounds;
+    }
+
+    m.abortFlag = 1;  // an abort that came too late to be seen is dropped
+    outcomeStep(m, canvas, options.files);
+    report.answer = fileCharacters(m, m.answerSlot);
+    if (m.outcomeState == 0) {
+        m.clearUpTo(m.workingSlot);
+        progressDisplay(m, canvas);
+        boardRedraw(m, canvas);
+        return endInOrder();
+    }
+    progressDisplay(m, canvas);
+    boardRedraw(m, canvas);
+    if (V::kDiagonals) m.copyLayer(m.workingSlot, m.answerSlot);
+    m.copyLayer(m.entrySlot, m.answerSlot);
+    if (m.filledCount != cells || m.solutionCount > 1) {
+        m.tentativeFlag = 1;
+        save();
+    }
+    if (m.filledCount == cells) {
+        m.clearUpTo(m.workingSlot);
+        m.tentativeFlag = 1;
+        save();
+    }
+    return endInOrder();
+}
+
+}  // namespace ana::large

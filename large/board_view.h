@@ -1,0 +1,169 @@
+#pragma once
+// What the large-grid programs draw over their board picture: status reset, white-out,
+// clear board, the progress display (elapsed time, solution counter, the assumption
+// stack listed beside the board) and the board redraw of every layer. Positions and
+// sizes come from each program's drawing table.
+
+#include <string>
+#include <string_view>
+
+#include "core/assumption_stack.h"
+#include "core/canvas.h"
+#include "large/large_model.h"
+
+namespace ana::large {
+
+namespace colour {
+constexpr Colour kTimeGreen = 0x00CC00;  // #00CC00
+constexpr Colour kCounter = 0x2288CC;    // #CC8822
+constexpr Colour kRed = 0x0000FF;        // #FF0000
+constexpr Colour kGiven = 0xEEAAEE;      // #EEAAEE
+constexpr Colour kAnswer = 0xEE2222;     // #2222EE
+}  // namespace colour
+
+namespace text {
+// Ten spaces, an ideographic space and nine spaces.
+inline constexpr const char* kBlankStatus = "          \u3000         ";
+inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青・緑はＯＫ";
+}  // namespace text
+
+inline std::string counterText(int solutions) {
+    return "仮定法" + std::to_string(solutions) + "回目";
+}
+
+template <class V>
+void paintFace(Canvas& canvas, int column, int row) {
+    constexpr LargeDrawing d = V::kDrawing;
+    canvas.setBrushColour(ana::colour::kWhite);
+    canvas.fillRect(Rect{d.faceX(column), d.faceY(row), d.faceWidth, d.faceHeight});
+}
+
+// A value on a white face, at the face's top-left corner.
+template <class V>
+void drawValue(Canvas& canvas, int column, int row, int value, Colour c) {
+    paintFace<V>(canvas, column, row);
+    canvas.setFontColour(c);
+    canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), std::to_string(value));
+}
+
+// Empties the labels, blanks the status line and the whole stack (and ana28's unit
+// weights and marks); the stack top stays.
+template <class V>
+void statusReset(LargeModel<V>& m, Canvas& canvas) {
+    constexpr LargeDrawing d = V::kDrawing;
+    for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
+    canvas.setBrushColour(ana::colour::kWhite);
+    for (int x : {20, 220, 420}) canvas.textOut(x, d.statusY, text::kBlankStatus);
+    clearStack(m);
+    m.unitWeights.fill(0);
+    m.unitMarks.fill(0);
+}
+
+template <class V>
+void whiteOut(const LargeModel<V>&, Canvas& canvas) {
+    if (V::kDrawing.whiteOutSize != 0) canvas.setFontSize(V::kDrawing.whiteOutSize);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) paintFace<V>(canvas, c, r);
+    }
+}
+
+// The clear box: an empty board, no current file; the selection, the dirty flag, the
+// analysed flag and the elapsed-time offset stay.
+template <class V>
+void clearBoard(LargeModel<V>& m, Canvas& canvas) {
+    statusReset(m, canvas);
+    m.tentativeFlag = 0;
+    m.currentFileName = std::string(20, ' ');
+    whiteOut(m, canvas);
+    m.clearUpTo(m.entrySlot);
+}
+
+// A stack position's line in the list: the first open values of its cell, "=" and the
+// value assumed.
+template <class V>
+std::string stackLine(const LargeModel<V>& m, int32_t entry) {
+    using E = StackEntry<V>;
+    constexpr int n = V::kSide;
+    const int c = E::column(entry), r = E::row(entry);
+    const int count = m.at(c, r, m.exclusionSlot);
+    const int shown = count >= n - 2 ? 2 : count == n - 3 ? 3 : 4;
+    std::string s;
+    for (int i = 0; i < shown; ++i) {
+        if (i) s += ",";
+        s += std::to_string(m.at(c, r, m.openValuesSlot + i));
+    }
+    return s + "=" + std::to_string(E::value(entry));
+}
+
+// Where position p of the stack is listed.
+template <class V>
+void listPlace(int p, int& x, int& y) {
+    constexpr LargeDrawing d = V::kDrawing;
+    const int column = p >= d.listFirst[2] ? 2 : p >= d.listFirst[1] ? 1 : 0;
+    x = d.listX[column];
+    y = 15 * p + d.listYOffset[column];
+}
+
+// Draws at most once per elapsed second, however often it is called.
+template <class V>
+void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
+    using E = StackEntry<V>;
+    constexpr LargeDrawing d = V::kDrawing;
+    m.currentTime = m.clock();
+    m.elapsedSeconds =
+        static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
+    if (m.elapsedSeconds == m.lastShownSeconds) return;
+    m.lastShownSeconds = m.elapsedSeconds;
+    canvas.beginUpdate();
+    canvas.setBrushColour(ana::colour::kWhite);
+    canvas.setFontSize(d.statusSize);
+    canvas.setFontColour(colour::kTimeGreen);
+    canvas.textOut(220, d.statusY, "経過時間" + std::to_string(m.elapsedSeconds) + "秒");
+    canvas.setFontColour(colour::kCounter);
+    if (m.solutionCount > 0) canvas.textOut(20, d.statusY, counterText(m.solutionCount));
+    if (!d.listNeedsAnalysed || m.analysedFlag == 1) {
+        canvas.fillRect(
+            Rect{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop});
+        for (int p = 2; p <= m.stackTop; ++p) {
+            const int32_t e = m.stack[p];
+            canvas.setFontColour(colour::kRed);
+            if (m.solutionCount == 0) {
+                canvas.setFontSize(d.valueSize);
+                drawValue<V>(canvas, E::column(e), E::row(e), E::value(e), colour::kRed);
+            }
+            canvas.setFontSize(9);
+            int x = 0, y = 0;
+            listPlace<V>(p, x, y);
+            canvas.textOut(x, y, stackLine(m, e));
+        }
+    }
+    canvas.endUpdate();
+}
+
+// Every layer of every cell in its colour, the last drawn staying visible: exclusion
+// count green, working red, entry black (pale violet after an analyse), answer blue,
+// given pale violet.
+template <class V>
+void boardRedraw(LargeModel<V>& m, Canvas& canvas) {
+    constexpr int n = V::kSide;
+    canvas.beginUpdate();
+    canvas.setFontSize(V::kDrawing.valueSize);
+    const Colour entryColour = m.analysedFlag == 1 ? colour::kGiven : ana::colour::kBlack;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int count = m.at(c, r, m.exclusionSlot);
+            const int working = m.at(c, r, m.workingSlot);
+            const int entry = m.at(c, r, m.entrySlot);
+            const int answer = m.at(c, r, m.answerSlot);
+            const int given = m.at(c, r, m.givenSlot);
+            if (count > 0) drawValue<V>(canvas, c, r, count, colour::kTimeGreen);
+            if (working != 0) drawValue<V>(canvas, c, r, working, colour::kRed);
+            if (entry != 0) drawValue<V>(canvas, c, r, entry, entryColour);
+            if (answer >= 1 && answer <= n) drawValue<V>(canvas, c, r, answer, colour::kAnswer);
+            if (given != 0) drawValue<V>(canvas, c, r, given, colour::kGiven);
+        }
+    }
+    canvas.endUpdate();
+}
+
+}  // namespace ana::large

@@ -1,0 +1,47 @@
+#pragma once
+// The board model of a large-grid program, with what only this family keeps: the clock
+// of an analysis (which break files and the progress display read), the analysed flag,
+// ana16's diagonal option as its check box publishes it, and ana28's unit weights.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/board_model.h"
+#include "core/clock.h"
+#include "large/large_variant.h"
+
+namespace ana {
+
+template <class V>
+class LargeModel : public BoardModel<V> {
+  public:
+    static constexpr int kUnits = 3 * V::kSide;
+
+    LargeModel() { this->currentFileName = std::string(20, ' '); }
+
+    // Units the check and the duplicate scans hold to: the diagonals too while ana16's
+    // option is on.
+    unsigned unitsInForce() const {
+        return kClassicUnits | (V::kDiagonals && diagonalOption ? kDiagonalUnits : 0u);
+    }
+
+    // The clock as days with a fraction; tests put their own in, so nothing waits.
+    std::function<double()> clock = nowDays;
+
+    std::atomic<int> analysedFlag{0};         // written by the buttons, read by the drawings
+    std::atomic<bool> diagonalOption{false};  // ana16's "斜め有り", published by the box
+    int elapsedOffset = 0;  // seconds spent before the start time (a break file's)
+    int elapsedSeconds = 0;
+    int lastShownSeconds = 0;
+    int breakPeriod = 0;
+
+    // ana28: per unit (rows 1..N, columns N+1..2N, boxes 2N+1..3N) the open values of its
+    // cells as the first phase counted them, and whether it was searched in vain.
+    std::array<int32_t, kUnits + 1> unitWeights{};
+    std::array<int32_t, kUnits + 1> unitMarks{};
+};
+
+}  // namespace ana

@@ -1,0 +1,88 @@
+#pragma once
+// The four large-grid programs as data: their board descriptions, the deduction sizes
+// of their checks, and where they draw. One engine source is built four times from these.
+
+#include <cstdint>
+
+#include "core/variant.h"
+
+namespace ana {
+
+inline constexpr VariantDescription kLarge15{
+    15,  5,    3,    BoxNumbering::DownFirst, 16, largeLayout(15, true, 46), 99, {231, 100},
+    100, true, false};
+inline constexpr VariantDescription kLarge16{
+    16,  4,    4,   BoxNumbering::DownFirst, 18, largeLayout(16, false, 31), 25, {261, 100},
+    100, true, true};
+inline constexpr VariantDescription kLarge25{
+    25,  5,    5,    BoxNumbering::DownFirst, 27, largeLayout(25, true, 71), 99, {631, 100},
+    100, true, false};
+inline constexpr VariantDescription kLarge28{
+    28,  7,    4,    BoxNumbering::DownFirst, 31, largeLayout(28, true, 71), 99, {801, 100},
+    100, true, false};
+
+// Sizes as bit sets: bit k set when k open cells of a value in a box are handled.
+constexpr uint32_t sizes(int from, int to) {
+    uint32_t s = 0;
+    for (int k = from; k <= to; ++k) s |= 1u << k;
+    return s;
+}
+
+// How a program deduces and chooses.
+struct LargeRulesTable {
+    int passLimit;                                        // passes of the first phase at most
+    uint32_t passRow, passColumn, checkRow, checkColumn;  // pointing sizes
+    int passList, checkList;                              // open cells kept in the list
+    int checkRounds;                                      // deduction rounds in the check
+    bool savedFlagTest;  // the check rejects a value the first phase excluded
+    bool unitWeights;    // ana28: assumption cells chosen by unit weights
+};
+
+// Where a program draws, in client pixels and points.
+struct LargeDrawing {
+    int pitch, origin, faceWidth, faceHeight;
+    int valueSize;           // board values
+    int statusY;             // status line top
+    int statusSize;          // status texts
+    int whiteOutSize;        // 0: the white-out sets no size
+    bool listNeedsAnalysed;  // the stack list only while the analysed flag is 1
+    // The stack list: its rectangle, and per column the first position, x and y offset
+    // (y = 15p + offset).
+    int listLeft, listTop, listRight, listBottom;
+    int listFirst[3], listX[3], listYOffset[3];
+    int faceX(int column) const { return origin + pitch * (column - 1); }
+    int faceY(int row) const { return origin + pitch * (row - 1); }
+};
+
+// clang-format off
+struct Large15 : VariantOf<kLarge15> {
+    static constexpr LargeRulesTable kRules{
+        10, sizes(2, 4), sizes(2, 3), sizes(2, 4), sizes(2, 3), 4, 4, 4, true, false};
+    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 520, 11, 19, false,
+                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
+                                           {300, 105, -90}};
+};
+struct Large16 : VariantOf<kLarge16> {
+    static constexpr LargeRulesTable kRules{
+        10, sizes(2, 3), sizes(2, 3), sizes(2, 3), sizes(2, 3), 3, 3, 1, false, false};
+    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 410, 13, 0, true,
+                                           430, 340, 700, 550, {2, 9, 16}, {430, 510, 590},
+                                           {310, 205, 100}};
+};
+struct Large25 : VariantOf<kLarge25> {
+    static constexpr LargeRulesTable kRules{
+        40, sizes(2, 4), sizes(2, 4), sizes(2, 5), sizes(2, 5), 4, 5, 2, true, false};
+    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 520, 12, 0, true,
+                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
+                                           {300, 105, -90}};
+};
+struct Large28 : VariantOf<kLarge28> {
+    static constexpr LargeRulesTable kRules{
+        15, sizes(2, 6), sizes(2, 4), sizes(2, 7), sizes(2, 4), 6, 7, 2, true, true};
+    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 520, 11, 11, false,
+                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
+                                           {300, 105, -90}};
+};
+// clang-format on
+
+}  // namespace ana

@@ -1,0 +1,189 @@
+#pragma once
+// The propagation pass of the large family, phase by phase, as flags in the cell
+// records: mark rows and columns, mark boxes (and ana16's diagonals while the option is
+// on), hidden singles, pointing, naked singles. The first phase of a run repeats the
+// pass; the check runs the same phases with its own sizes (the fast check in
+// consistency_check.h makes the same moves without the flags).
+//
+// A value placed by a phase updates no flag: later phases and boxes see it only
+// through the working layer, so two placements can meet in one unit. The duplicate
+// scans of the check catch that.
+
+#include <cstdint>
+
+#include "large/large_model.h"
+
+namespace ana::large {
+
+// Cells of box (band i, stack j), rows outer, columns inner.
+template <class V, class F>
+void forBoxCells(int i, int j, F&& f) {
+    for (int r = V::kBoxHeight * (i - 1) + 1; r <= V::kBoxHeight * i; ++r) {
+        for (int c = V::kBoxWidth * (j - 1) + 1; c <= V::kBoxWidth * j; ++c) f(c, r);
+    }
+}
+
+// Boxes in band order: row bands outer, column bands inner.
+template <class V, class F>
+void forBandBoxes(F&& f) {
+    for (int i = 1; i <= V::kSide / V::kBoxHeight; ++i) {
+        for (int j = 1; j <= V::kSide / V::kBoxWidth; ++j) f(i, j);
+    }
+}
+
+// Phases 1 and 2: flag v of every cell that shares a unit in force with a cell holding v.
+template <class V>
+void markUnits(LargeModel<V>& m) {
+    constexpr int n = V::kSide;
+    const int w = m.workingSlot;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int v = m.at(c, r, w);
+            for (int k = 1; k <= n; ++k) {
+                m.at(c, k, v) = 1;
+                m.at(k, r, v) = 1;
+            }
+        }
+    }
+    const Units<V>& units = Units<V>::table();
+    auto markUnit = [&](int u) {
+        for (const CellRef& a : units.members(u)) {
+            const int v = m.at(a.column, a.row, w);
+            for (const CellRef& b : units.members(u)) m.at(b.column, b.row, v) = 1;
+        }
+    };
+    for (int b = 1; b <= n; ++b) markUnit(Units<V>::box(b));
+    if ((m.unitsInForce() & kDiagonalUnits) != 0) {
+        markUnit(Units<V>::diagonal(1));
+        markUnit(Units<V>::diagonal(2));
+    }
+}
+
+// Phase 3: a value with one open cell in a box goes there.
+template <class V>
+void hiddenSingles(LargeModel<V>& m) {
+    constexpr int n = V::kSide;
+    const int w = m.workingSlot;
+    for (int v = 1; v <= n; ++v) {
+        forBandBoxes<V>([&](int i, int j) {
+            int count = 0, lastC = 0, lastR = 0;
+            forBoxCells<V>(i, j, [&](int c, int r) {
+                if (m.at(c, r, v) == 1 || m.at(c, r, w) != 0) {
+                    ++count;
+                } else {
+                    lastC = c;
+                    lastR = r;
+                }
+            });
+            if (count == n - 1) {
+                m.at(lastC, lastR, w) = static_cast<int16_t>(v);
+                m.changedFlag = 2;
+            }
+        });
+    }
+}
+
+struct PointingSizes {
+    uint32_t row;
+    uint32_t column;
+    int listed;          // open cells kept in the list
+    bool reportsChange;  // the pass reports a change, the check does not
+};
+
+// Phase 4: when the open cells of a value in a box lie in one row (column), the value
+// is excluded from the rest of that row (column).
+template <class V>
+void pointing(LargeModel<V>& m, const PointingSizes& sizes) {
+    constexpr int n = V::kSide;
+    const int w = m.workingSlot;
+    for (int v = 1; v <= n; ++v) {
+        forBandBoxes<V>([&](int i, int j) {
+            int count = 0, listed = 0;
+            int cols[n], rows[n];
+            forBoxCells<V>(i, j, [&](int c, int r) {
+                if (m.at(c, r, v) == 1 || m.at(c, r, w) != 0) {
+                    ++count;
+                } else if (listed < sizes.listed) {
+                    cols[listed] = c;
+                    rows[listed] = r;
+                    ++listed;
+                }
+            });
+            const int k = n - count;
+            if (k > listed) return;
+            bool oneRow = true, oneColumn = true;
+            for (int t = 1; t < k; ++t) {
+                oneRow &= rows[t] == rows[0];
+                oneColumn &= cols[t] == cols[0];
+            }
+            if ((sizes.row >> k & 1) && oneRow) {
+                if (sizes.reportsChange) m.changedFlag = 2;
+                for (int c = 1; c <= n; ++c) m.at(c, rows[0], v) = 1;
+                for (int t = 0; t < k; ++t) m.at(cols[t], rows[t], v) = 0;
+            }
+            if ((sizes.column >> k & 1) && oneColumn) {
+                if (sizes.reportsChange) m.changedFlag = 2;
+                for (int r = 1; r <= n; ++r) m.at(cols[0], r, v) = 1;
+                for (int t = 0; t < k; ++t) m.at(cols[t], rows[t], v) = 0;
+            }
+        });
+    }
+}
+
+// Phase 5: naked singles and the filled count; the pass also keeps each empty cell's
+// exclusion count and its first four open values.
+template <class V>
+void nakedSingles(LargeModel<V>& m, bool keepCounts) {
+    constexpr int n = V::kSide;
+    const int w = m.workingSlot;
+    m.filledCount = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            int16_t& cell = m.at(c, r, w);
+            if (cell == 0) {
+                int count = 0, open = 0, firstOpen = 0;
+                for (int v = 1; v <= n; ++v) {
+                    if (m.at(c, r, v) == 1) {
+                        ++count;
+                        continue;
+                    }
+                    if (firstOpen == 0) firstOpen = v;
+                    if (keepCounts && open < 4) {
+                        m.at(c, r, m.openValuesSlot + open) = static_cast<int16_t>(v);
+                        ++open;
+                    }
+                }
+                if (keepCounts) m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
+                if (count == n - 1) {
+                    cell = static_cast<int16_t>(firstOpen);
+                    m.changedFlag = 2;
+                }
+            }
+            if (cell != 0) ++m.filledCount;
+        }
+    }
+}
+
+// One pass of the first phase.
+template <class V>
+void propagationPass(LargeModel<V>& m) {
+    constexpr LargeRulesTable t = V::kRules;
+    markUnits(m);
+    hiddenSingles(m);
+    pointing(m, PointingSizes{t.passRow, t.passColumn, t.passList, true});
+    nakedSingles(m, true);
+}
+
+// The first phase: passes until one changes nothing, at most the program's limit. A
+// pass that meets any pointing pattern reports a change, so this often runs to the limit.
+template <class V>
+void firstPhase(LargeModel<V>& m) {
+    m.changedFlag = 2;
+    for (int pass = 0; pass < V::kRules.passLimit; ++pass) {
+        if (m.changedFlag != 2) break;
+        m.changedFlag = 0;
+        propagationPass(m);
+    }
+}
+
+}  // namespace ana::large

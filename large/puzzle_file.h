@@ -1,0 +1,111 @@
+#pragma once
+// The large-grid puzzle file: a header of five bytes (ana16: its diagonal option, then
+// four spaces) and CR LF, then N lines of N cell characters and CR LF, 7 + N(N + 2)
+// bytes. A cell is a space when empty, "1".."9", or a letter from "a" for 10. Files are
+// named from their first row: each column's value and "]", so every name holds N "]".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/file_io.h"
+#include "core/file_names.h"
+#include "large/large_model.h"
+
+namespace ana::large {
+
+namespace text {
+inline constexpr const char* kTentativeMark = "仮";
+}
+
+template <class V>
+constexpr std::size_t puzzleFileBytes() {
+    return 7 + static_cast<std::size_t>(V::kSide) * (V::kSide + 2);
+}
+
+// The file character of a value 0..N.
+inline char fileCharacter(int v) {
+    return v == 0 ? ' ' : v <= 9 ? static_cast<char>('0' + v) : static_cast<char>('a' + v - 10);
+}
+
+// The value of a file character, or -1 when it names none of the program's values.
+template <class V>
+int valueOfCharacter(char ch) {
+    if (ch == ' ') return 0;
+    if (ch >= '1' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch - 'a' + 10 <= V::kSide) return ch - 'a' + 10;
+    return -1;
+}
+
+// A layer in file characters, row by row: a space for anything but 1..N.
+template <class V>
+std::string fileCharacters(const LargeModel<V>& m, int slot) {
+    std::string s;
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int v = m.at(c, r, slot);
+            s += v >= 1 && v <= V::kSide ? fileCharacter(v) : ' ';
+        }
+    }
+    return s;
+}
+
+// "1]]]12]]]]]]]]]]]].txt": row 1 of the entry layer, "仮" when tentative.
+template <class V>
+std::string puzzleFileName(const LargeModel<V>& m) {
+    std::string name;
+    for (int c = 1; c <= V::kSide; ++c) {
+        const int v = m.at(c, 1, m.entrySlot);
+        if (v != 0) name += std::to_string(v);
+        name += "]";
+    }
+    return name + (m.tentativeFlag == 1 ? text::kTentativeMark : "") + ".txt";
+}
+
+template <class V>
+std::string puzzleFileContents(const LargeModel<V>& m) {
+    std::string bytes =
+        V::kDiagonals ? std::string(m.diagonalOption ? "1" : "0") + "    " : std::string(5, ' ');
+    bytes += "\r\n";
+    const std::string cells = fileCharacters(m, m.entrySlot);
+    for (int r = 0; r < V::kSide; ++r) {
+        bytes.append(cells, static_cast<std::size_t>(r * V::kSide), V::kSide);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Creates the save folders as needed, makes the path the current file name and writes
+// the entry layer; the message names the path and the reason.
+template <class V>
+IoResult writePuzzleFile(LargeModel<V>& m) {
+    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
+    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
+    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileContents(m));
+    if (!r) r.reason = "ファイル " + m.currentFileName + " を作成できません: " + r.reason;
+    return r;
+}
+
+// Sets the entry layer (and ana16's diagonal option) from the bytes of a puzzle file,
+// reading exactly the cell positions; a short file leaves the rest empty. A byte that
+// names no value leaves its cell empty. draw(column, row, value) is called for every
+// cell byte that is not a space.
+template <class V, class Draw>
+void readPuzzleBytes(LargeModel<V>& m, std::string_view bytes, Draw&& draw) {
+    if (V::kDiagonals && !bytes.empty()) {
+        if (bytes[0] == '0') m.diagonalOption = false;
+        if (bytes[0] == '1') m.diagonalOption = true;
+    }
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const std::size_t at = 7 + static_cast<std::size_t>((r - 1) * (V::kSide + 2) + c - 1);
+            if (at >= bytes.size()) return;
+            const int v = valueOfCharacter<V>(bytes[at]);
+            if (v > 0) m.at(c, r, m.entrySlot) = static_cast<int16_t>(v);
+            if (bytes[at] != ' ') draw(c, r, m.at(c, r, m.entrySlot));
+        }
+    }
+}
+
+}  // namespace ana::large

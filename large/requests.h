@@ -1,0 +1,121 @@
+#pragma once
+// The requests of the large-grid programs' buttons on the model and the board, without
+// the window: load (in two halves around the file dialog), save, analyse, display and
+// abort. The window binds its buttons to these and shows the messages; anabatch calls
+// the same functions.
+
+#include <optional>
+#include <string>
+
+#include "core/file_names.h"
+#include "large/board_view.h"
+#include "large/puzzle_file.h"
+
+namespace ana::large {
+
+namespace text {
+inline constexpr const char* kEdited = "書き込みあり";
+inline constexpr const char* kBreakFilesLater = "中断ファイルはまだ読めません";
+}  // namespace text
+
+// Load, before the dialog: an empty board with a fresh status line, not edited.
+template <class V>
+void emptyBoardForLoad(LargeModel<V>& m, Canvas& canvas) {
+    m.analysedFlag = 0;
+    m.elapsedOffset = 0;
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    m.clearUpTo(m.entrySlot);
+    m.dirtyFlag = 0;
+    canvas.setFontColour(ana::colour::kBlack);
+    canvas.setFontSize(V::kDrawing.valueSize);
+}
+
+// Load, after the dialog: the chosen file becomes the current file and its bytes the
+// entry layer, drawn as they are read (ana16 draws them with the board redraw). Nothing
+// chosen, or a path that does not exist, reads nothing; something at the path that
+// cannot be read leaves the board empty and the result names the path and the reason.
+template <class V>
+IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
+                        const std::optional<std::string>& chosen) {
+    IoResult result;
+    if (chosen) m.currentFileName = *chosen;
+    if (chosen && namesBreakFile(*chosen)) {
+        result = IoResult{false, *chosen + ": " + text::kBreakFilesLater};
+    } else if (chosen && (fileExists(*chosen) || directoryExists(*chosen))) {
+        std::string bytes;
+        result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
+        if (result) {
+            readPuzzleBytes(m, bytes, [&](int c, int r, int v) {
+                if (!V::kDiagonals) drawValue<V>(canvas, c, r, v, ana::colour::kBlack);
+            });
+        } else {
+            result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;
+        }
+    }
+    m.startTime = m.clock();
+    m.currentTime = m.startTime;
+    m.breakPeriod =
+        static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset) / 200;
+    if (V::kDiagonals) {
+        progressDisplay(m, canvas);
+        boardRedraw(m, canvas);
+    }
+    return result;
+}
+
+// Save: the puzzle when it was edited, then a "仮" file when the last run found several
+// solutions. A puzzle whose write failed stays marked as edited.
+template <class V>
+IoResult saveRequest(LargeModel<V>& m, Canvas& canvas) {
+    statusReset(m, canvas);
+    m.analysedFlag = 0;
+    m.tentativeFlag = 0;
+    if (m.dirtyFlag == 1) {
+        if (IoResult r = writePuzzleFile(m); !r) {
+            canvas.setLabel(1, text::kEdited);
+            return r;
+        }
+    }
+    IoResult result;
+    if (m.solutionCount > 1) {
+        m.tentativeFlag = 1;
+        result = writePuzzleFile(m);
+    }
+    m.dirtyFlag = 0;
+    canvas.setLabel(1, "");
+    return result;
+}
+
+// Analyse, before the worker: the clock restarts from the elapsed-time offset, also
+// during a run. True when a run is to start; the running flag is then already 1.
+template <class V>
+bool analyseRequest(LargeModel<V>& m) {
+    m.analysedFlag = 1;
+    m.tentativeFlag = 0;
+    m.startTime = m.clock();
+    m.currentTime = m.startTime;
+    m.elapsedSeconds = m.elapsedOffset;
+    m.breakPeriod = m.elapsedSeconds / 200;
+    if (m.runningFlag != 0) return false;
+    m.runningFlag = 1;
+    return true;
+}
+
+// Display: every layer painted again, the entry layer black.
+template <class V>
+void displayRequest(LargeModel<V>& m, Canvas& canvas) {
+    m.analysedFlag = 0;
+    whiteOut(m, canvas);
+    progressDisplay(m, canvas);
+    boardRedraw(m, canvas);
+}
+
+// Abort: the run stops after its next check. ana16 also forgets that it analysed.
+template <class V>
+void abortRequest(LargeModel<V>& m) {
+    m.abortFlag = 0;
+    if (V::kDiagonals) m.analysedFlag = 0;
+}
+
+}  // namespace ana::large
