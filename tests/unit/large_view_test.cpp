@@ -1,0 +1,397 @@
+// The large-grid drawings: status reset, white-out, clear board, the progress display
+// with its stack list, the board redraw and the display request.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "large_fixture.h"
+
+namespace ana {
+namespace {
+
+using namespace large;
+using testing::faceOf;
+using testing::fillsOf;
+using testing::indexOfText;
+using testing::Kind;
+using testing::LargeFixture;
+using testing::Op;
+using testing::opsOf;
+using testing::program;
+
+using Programs = ::testing::Types<Large15, Large16, Large25, Large28>;
+
+template <class V>
+class LargeView : public ::testing::Test, public LargeFixture<V> {
+  protected:
+    // Puts an assumption on the stack at position p and gives its cell the exclusion
+    // count and open values its list line is built from.
+    void assume(int p, int row, int column, int value, int count, std::vector<int> open) {
+        this->m.stack[p] = StackEntry<V>::make(row, column, value);
+        this->m.at(column, row, this->m.exclusionSlot) = static_cast<int16_t>(count);
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            this->m.at(column, row, this->m.openValuesSlot + static_cast<int>(i)) =
+                static_cast<int16_t>(open[i]);
+        }
+        if (p > this->m.stackTop) this->m.stackTop = p;
+    }
+    // The progress display one second after the last one, so it draws.
+    void showProgress() {
+        this->m.startTime = this->now;
+        this->advance(this->m.lastShownSeconds + 1.5);
+        this->canvas.clearOps();
+        progressDisplay(this->m, this->canvas);
+    }
+    std::vector<Op> textsOnFace(int column, int row) const {
+        const Rect face = faceOf<V>(column, row);
+        return this->canvas.textsAt(face.left, face.top);
+    }
+};
+TYPED_TEST_SUITE(LargeView, Programs, testing::ProgramName);
+
+const std::string kBlankStatus = "          \u3000         ";
+
+TYPED_TEST(LargeView, StatusResetEmptiesLabelsBlanksTheStatusLineAndTheStack) {
+    constexpr int y = program<TypeParam>().statusY;
+    for (int n = 1; n <= 5; ++n) this->canvas.setLabel(n, "x");
+    this->canvas.clearOps();
+    this->m.stackTop = 4;
+    this->m.stack.fill(10101);
+    this->m.unitWeights.fill(3);
+    this->m.unitMarks.fill(1);
+    statusReset(this->m, this->canvas);
+
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(this->canvas.label(n), "") << n;
+    EXPECT_EQ(this->canvas.label(5), "x");
+    const auto texts = opsOf(this->canvas, Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    const int xs[] = {20, 220, 420};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::tie(texts[i].x, texts[i].y), std::tie(xs[i], y));
+        EXPECT_EQ(texts[i].text, kBlankStatus);
+    }
+    EXPECT_TRUE(opsOf(this->canvas, Kind::Fill).empty());
+    for (int32_t e : this->m.stack) EXPECT_EQ(e, 0);
+    EXPECT_EQ(this->m.stackTop, 4);
+    for (int32_t w : this->m.unitWeights) EXPECT_EQ(w, 0);
+    for (int32_t k : this->m.unitMarks) EXPECT_EQ(k, 0);
+}
+
+TYPED_TEST(LargeView, WhiteOutFillsEveryFaceWhite) {
+    constexpr testing::Program p = program<TypeParam>();
+    constexpr int n = TypeParam::kSide;
+    this->canvas.setFontSize(7);
+    whiteOut(this->m, this->canvas);
+
+    std::set<std::tuple<int, int, int, int>> want, got;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const Rect f = faceOf<TypeParam>(c, r);
+            want.emplace(f.left, f.top, f.width, f.height);
+        }
+    }
+    const auto fills = opsOf(this->canvas, Kind::Fill);
+    ASSERT_EQ(fills.size(), static_cast<std::size_t>(n * n));
+    for (const Op& op : fills) {
+        got.emplace(op.rect.left, op.rect.top, op.rect.width, op.rect.height);
+        EXPECT_EQ(op.brushColour, ana::colour::kWhite);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(opsOf(this->canvas, Kind::Text).empty());
+    EXPECT_EQ(this->canvas.fontSize(), p.whiteOutSize != 0 ? p.whiteOutSize : 7);
+}
+
+TYPED_TEST(LargeView, ClearBoardEmptiesEveryLayerButKeepsTheSelectionAndFlags) {
+    constexpr int n = TypeParam::kSide;
+    auto& m = this->m;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            for (int s = 1; s <= m.entrySlot; ++s) m.at(c, r, s) = 3;
+        }
+    }
+    m.currentFileName = "/tmp/x.txt";
+    m.tentativeFlag = 1;
+    m.selectedValue = 4;
+    m.dirtyFlag = 1;
+    m.analysedFlag = 1;
+    m.elapsedOffset = 33;
+    m.stackTop = 3;
+    m.stack[3] = 10101;
+    this->canvas.setLabel(2, "x");
+    clearBoard(m, this->canvas);
+
+    int left = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            for (int s = 1; s <= m.entrySlot; ++s) left += m.at(c, r, s) != 0;
+        }
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(m.currentFileName, std::string(20, ' '));
+    EXPECT_EQ(m.tentativeFlag, 0);
+    EXPECT_EQ(m.stack[3], 0);
+    EXPECT_EQ(this->canvas.label(2), "");
+    EXPECT_EQ(this->canvas.textsAt(420, program<TypeParam>().statusY).size(), 1u);
+    EXPECT_EQ(opsOf(this->canvas, Kind::Fill).size(), static_cast<std::size_t>(n * n));
+    EXPECT_EQ(m.selectedValue, 4);
+    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.analysedFlag, 1);
+    EXPECT_EQ(m.elapsedOffset, 33);
+}
+
+// ---- Progress display ----
+
+TYPED_TEST(LargeView, ProgressShowsElapsedSecondsAndTheSolutionCounter) {
+    constexpr testing::Program p = program<TypeParam>();
+    auto& m = this->m;
+    m.startTime = this->now;
+    m.elapsedOffset = 3;
+    m.solutionCount = 2;
+    this->advance(7.5);
+    progressDisplay(m, this->canvas);
+
+    const auto time = this->canvas.textsAt(220, p.statusY);
+    ASSERT_EQ(time.size(), 1u);
+    EXPECT_EQ(time[0].text, "経過時間10秒");  // whole seconds, the offset added
+    EXPECT_EQ(time[0].fontColour, 0x00CC00u);
+    EXPECT_EQ(time[0].fontSize, p.statusSize);
+    const auto counter = this->canvas.textsAt(20, p.statusY);
+    ASSERT_EQ(counter.size(), 1u);
+    EXPECT_EQ(counter[0].text, "仮定法2回目");
+    EXPECT_EQ(counter[0].fontColour, 0x2288CCu);
+    EXPECT_EQ(counter[0].fontSize, p.statusSize);
+    EXPECT_EQ(m.elapsedSeconds, 10);
+
+    // No solution yet: no counter.
+    m.solutionCount = 0;
+    this->advance(1.0);
+    this->canvas.clearOps();
+    progressDisplay(m, this->canvas);
+    EXPECT_EQ(this->canvas.textsAt(220, p.statusY).at(0).text, "経過時間11秒");
+    EXPECT_TRUE(this->canvas.textsAt(20, p.statusY).empty());
+}
+
+TYPED_TEST(LargeView, ProgressDrawsAtMostOncePerSecond) {
+    auto& m = this->m;
+    m.startTime = this->now;
+    this->assume(2, 1, 1, 1, 0, {1, 2, 3, 4});
+    m.analysedFlag = 1;
+    progressDisplay(m, this->canvas);  // 0 seconds, as last shown
+    EXPECT_TRUE(this->canvas.ops().empty());
+
+    this->advance(4.2);
+    progressDisplay(m, this->canvas);
+    EXPECT_FALSE(this->canvas.ops().empty());
+    this->canvas.clearOps();
+    m.solutionCount = 5;  // a new count waits for the next second
+    this->advance(0.6);
+    progressDisplay(m, this->canvas);
+    EXPECT_TRUE(this->canvas.ops().empty());
+
+    this->advance(0.5);
+    progressDisplay(m, this->canvas);
+    EXPECT_EQ(this->canvas.textsAt(20, program<TypeParam>().statusY).at(0).text, "仮定法5回目");
+}
+
+TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
+    constexpr testing::Program p = program<TypeParam>();
+    constexpr int n = TypeParam::kSide;
+    this->assume(2, 1, 1, 5, n - 2, {5, 9});
+    for (int analysed : {0, 1}) {
+        this->m.analysedFlag = analysed;
+        this->showProgress();
+        const bool shown = analysed == 1 || !p.listNeedsAnalysed;
+        EXPECT_EQ(fillsOf(this->canvas, p.list).size(), shown ? 1u : 0u) << analysed;
+        // One assumption: one line, at the top of the list's first column.
+        const auto line = this->canvas.textsAt(p.list.left, p.list.top);
+        ASSERT_EQ(line.size(), shown ? 1u : 0u) << analysed;
+        if (!shown) continue;
+        EXPECT_EQ(line[0].text, "5,9=5");
+        EXPECT_EQ(line[0].fontSize, 9);
+        EXPECT_EQ(line[0].fontColour, ana::colour::kRed);
+        EXPECT_EQ(fillsOf(this->canvas, p.list)[0].brushColour, ana::colour::kWhite);
+        // The list is emptied before its lines are drawn, not over them.
+        int fill = -1;
+        for (std::size_t i = 0; i < this->canvas.ops().size(); ++i) {
+            if (this->canvas.ops()[i].rect == p.list) fill = static_cast<int>(i);
+        }
+        EXPECT_LT(fill, indexOfText(this->canvas, "5,9=5"));
+    }
+}
+
+TYPED_TEST(LargeView, StackListFillsThreeColumns) {
+    constexpr int n = TypeParam::kSide;
+    struct Place {
+        int p, x, y;
+    };
+    // Written out per program: positions 2.., then the second and third column.
+    const std::vector<Place> places =
+        std::is_same_v<TypeParam, Large16>
+            ? std::vector<Place>{{2, 430, 340},  {8, 430, 430},  {9, 510, 340},
+                                 {15, 510, 430}, {16, 590, 340}, {20, 590, 400}}
+            : std::vector<Place>{{2, 520, 330},  {14, 520, 510}, {15, 600, 330},
+                                 {27, 600, 510}, {28, 680, 330}, {30, 680, 360}};
+    const int top = places.back().p;
+    for (int p = 2; p <= top; ++p) {
+        // Distinct cells, the value naming the position.
+        this->assume(p, (p - 2) / n + 1, (p - 2) % n + 1, p % n + 1, 0, {1, 2, 3, 4});
+    }
+    this->m.analysedFlag = 1;
+    this->showProgress();
+
+    int lines = 0;
+    for (const Op& op : opsOf(this->canvas, Kind::Text)) lines += op.fontSize == 9;
+    EXPECT_EQ(lines, top - 1);
+    for (const Place& at : places) {
+        const auto texts = this->canvas.textsAt(at.x, at.y);
+        ASSERT_EQ(texts.size(), 1u) << "position " << at.p;
+        EXPECT_EQ(texts[0].text, "1,2,3,4=" + std::to_string(at.p % n + 1)) << at.p;
+        EXPECT_EQ(texts[0].fontSize, 9) << at.p;
+        EXPECT_EQ(texts[0].fontColour, ana::colour::kRed) << at.p;
+    }
+}
+
+TEST(LargeView, ListLineShowsMoreOpenValuesTheFewerTheCellExcludes) {
+    struct Case {
+        int count;
+        const char* line;
+    };
+    // ana15: N - 2 = 13 exclusions leave two values, 12 three, fewer four.
+    const Case cases[] = {
+        {14, "2,5=7"}, {13, "2,5=7"}, {12, "2,5,9=7"}, {11, "2,5,9,11=7"}, {0, "2,5,9,11=7"},
+    };
+    for (const Case& c : cases) {
+        LargeFixture<Large15> f;
+        f.m.stackTop = 2;
+        f.m.stack[2] = 120307;  // row 12, column 3, value 7
+        f.m.at(3, 12, f.m.exclusionSlot) = static_cast<int16_t>(c.count);
+        const int open[] = {2, 5, 9, 11};
+        for (int i = 0; i < 4; ++i) f.m.at(3, 12, f.m.openValuesSlot + i) = open[i];
+        f.m.startTime = f.now;
+        f.advance(1.5);
+        progressDisplay(f.m, f.canvas);
+        const auto line = f.canvas.textsAt(520, 330);
+        ASSERT_EQ(line.size(), 1u) << c.count;
+        EXPECT_EQ(line[0].text, c.line) << c.count;
+    }
+}
+
+TYPED_TEST(LargeView, AssumedValuesShowRedOnTheBoardUntilASolutionIsFound) {
+    constexpr testing::Program p = program<TypeParam>();
+    constexpr int n = TypeParam::kSide;
+    this->assume(2, 3, 2, 7, 0, {1, 2, 3, 4});
+    this->assume(3, n, n, n, 0, {1, 2, 3, 4});
+    this->m.analysedFlag = 1;
+    for (int solutions : {0, 1}) {
+        this->m.solutionCount = solutions;
+        this->showProgress();
+        const std::pair<Rect, std::string> cells[] = {{faceOf<TypeParam>(2, 3), "7"},
+                                                      {faceOf<TypeParam>(n, n), std::to_string(n)}};
+        for (const auto& [face, value] : cells) {
+            const auto texts = this->canvas.textsAt(face.left, face.top);
+            if (solutions > 0) {
+                EXPECT_TRUE(texts.empty()) << value;
+                EXPECT_TRUE(fillsOf(this->canvas, face).empty()) << value;
+                continue;
+            }
+            ASSERT_EQ(texts.size(), 1u) << value;
+            EXPECT_EQ(texts[0].text, value);
+            EXPECT_EQ(texts[0].fontColour, ana::colour::kRed);
+            EXPECT_EQ(texts[0].fontSize, p.valueSize);
+            const auto fills = fillsOf(this->canvas, face);
+            ASSERT_EQ(fills.size(), 1u) << value;
+            EXPECT_EQ(fills[0].brushColour, ana::colour::kWhite);
+        }
+        // The list shows the assumptions either way.
+        EXPECT_EQ(this->canvas.textsAt(p.list.left, p.list.top).size(), 1u) << solutions;
+    }
+}
+
+// ---- Board redraw ----
+
+TYPED_TEST(LargeView, BoardRedrawDrawsEveryLayerInOrderOnAWhiteFace) {
+    constexpr testing::Program p = program<TypeParam>();
+    constexpr int n = TypeParam::kSide;
+    auto& m = this->m;
+    // Cell (2, 1) holds all five layers; cell (1, 2) comes later in rows-outer order.
+    m.at(2, 1, m.exclusionSlot) = 3;
+    m.at(2, 1, m.workingSlot) = 4;
+    m.at(2, 1, m.entrySlot) = 5;
+    m.at(2, 1, m.answerSlot) = 6;
+    m.at(2, 1, m.givenSlot) = 7;
+    m.at(1, 2, m.answerSlot) = static_cast<int16_t>(n);  // the last value is an answer
+    m.at(3, 2, m.answerSlot) = static_cast<int16_t>(p.ambiguous);
+    m.at(4, 2, m.answerSlot) = 25;  // a value in ana25/28, ana16's marker
+    for (int analysed : {0, 1}) {
+        m.analysedFlag = analysed;
+        this->canvas.clearOps();
+        boardRedraw(m, this->canvas);
+
+        const Colour entry = analysed == 1 ? 0xEEAAEE : ana::colour::kBlack;
+        const std::pair<const char*, Colour> want[] = {
+            {"3", 0x00CC00}, {"4", 0x0000FF}, {"5", entry}, {"6", 0xEE2222}, {"7", 0xEEAAEE}};
+        const Rect face = faceOf<TypeParam>(2, 1);
+        const auto texts = this->textsOnFace(2, 1);
+        ASSERT_EQ(texts.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(texts[i].text, want[i].first) << analysed << " step " << i;
+            EXPECT_EQ(texts[i].fontColour, want[i].second) << analysed << " step " << i;
+            EXPECT_EQ(texts[i].fontSize, p.valueSize);
+        }
+        // Each step first whites the face out, so a shorter number leaves no old digit.
+        const auto& ops = this->canvas.ops();
+        for (std::size_t i = 1; i < ops.size(); ++i) {
+            if (ops[i].kind != Kind::Text) continue;
+            EXPECT_EQ(ops[i - 1].kind, Kind::Fill) << i;
+            EXPECT_EQ(ops[i - 1].rect, (Rect{ops[i].x, ops[i].y, face.width, face.height}));
+            EXPECT_EQ(ops[i - 1].brushColour, ana::colour::kWhite) << i;
+        }
+
+        const auto last = this->textsOnFace(1, 2);
+        ASSERT_EQ(last.size(), 1u);
+        EXPECT_EQ(last[0].text, std::to_string(n));
+        EXPECT_EQ(last[0].fontColour, 0xEE2222u);
+        EXPECT_LT(indexOfText(this->canvas, "7"), indexOfText(this->canvas, std::to_string(n)));
+        EXPECT_TRUE(this->textsOnFace(3, 2).empty());
+        EXPECT_EQ(this->textsOnFace(4, 2).size(), n >= 25 ? 1u : 0u);
+        // Empty cells are left alone.
+        EXPECT_TRUE(fillsOf(this->canvas, faceOf<TypeParam>(5, 2)).empty());
+    }
+}
+
+// ---- Display request ----
+
+TYPED_TEST(LargeView, DisplayRepaintsTheBoardWithTheEntryInBlack) {
+    constexpr testing::Program p = program<TypeParam>();
+    constexpr int n = TypeParam::kSide;
+    auto& m = this->m;
+    m.at(1, 1, m.entrySlot) = 5;
+    this->assume(2, 2, 2, 3, n - 2, {3, 4});
+    m.analysedFlag = 1;
+    m.startTime = this->now;
+    this->advance(2.5);
+    displayRequest(m, this->canvas);
+
+    EXPECT_EQ(m.analysedFlag, 0);
+    const auto& ops = this->canvas.ops();
+    ASSERT_GE(ops.size(), static_cast<std::size_t>(n * n));
+    for (int i = 0; i < n * n; ++i) {
+        EXPECT_EQ(ops[i].kind, Kind::Fill) << i;  // the white-out comes first
+    }
+    const int time = indexOfText(this->canvas, "経過時間2秒");
+    EXPECT_GE(time, n * n);
+    const auto entry = this->textsOnFace(1, 1);
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].text, "5");
+    EXPECT_EQ(entry[0].fontColour, ana::colour::kBlack);
+    EXPECT_LT(time, indexOfText(this->canvas, "5"));
+    // The flag is off before the progress display, so ana16 and ana25 list nothing.
+    EXPECT_EQ(this->canvas.textsAt(p.list.left, p.list.top).size(), p.listNeedsAnalysed ? 0u : 1u);
+}
+
+}  // namespace
+}  // namespace ana
