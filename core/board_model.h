@@ -64,7 +64,7 @@ class BoardModel {
     // Box b (1..N), member m (1..N): the program's cell code of the member.
     int16_t boxMember(int b, int m) const { return m_box[b][m]; }
     // The first box whose table holds the cell.
-    int boxOf(int column, int row) const { return units().boxOf(column, row); }
+    int boxOf(int column, int row) const { return m_boxOf[column][row]; }
     static const Units<V>& units() { return Units<V>::table(); }
     static constexpr int codeRow(int code) { return V::codeRow(code); }
     static constexpr int codeColumn(int code) { return V::codeColumn(code); }
@@ -89,6 +89,12 @@ class BoardModel {
             for (int m = 1; m <= kSide; ++m) {
                 m_box[b][m] =
                     static_cast<int16_t>(V::cellCode(V::boxColumn(b, m), V::boxRow(b, m)));
+            }
+        }
+        // A byte table beside the units: the classic check reads it for every cell.
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) {
+                m_boxOf[c][r] = static_cast<int8_t>(units().boxOf(c, r));
             }
         }
         changedFlag = 2;
@@ -127,6 +133,7 @@ class BoardModel {
   private:
     int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};
     int16_t m_box[V::kSide + 1][V::kSide + 1]{};
+    int8_t m_boxOf[V::kIndexRange][V::kIndexRange]{};
 };
 
 }  // namespace ana
