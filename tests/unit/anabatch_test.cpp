@@ -9,6 +9,7 @@
 
 #include "classic_fixture.h"
 #include "core/file_io.h"
+#include "large_cases.h"
 
 namespace {
 
@@ -92,6 +93,91 @@ TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
     EXPECT_NE(run("--program nothing x.txt").find("#exit=2"), std::string::npos);
     EXPECT_NE(run("--program ana9x9").find("#exit=2"), std::string::npos);
     EXPECT_NE(run("--program ana9x9 --bogus x.txt").find("#exit=2"), std::string::npos);
+}
+
+// Every generated large-grid puzzle through anabatch, against the independent counter:
+// the count below 100, the one answer, exactly the agreed cells of several, the stop at
+// the 100th solution, and no search that never ends.
+TEST(Anabatch, LargeVerdictsAgreeWithTheIndependentCounter) {
+    struct Program {
+        const char* name;
+        int side;
+    };
+    for (const Program p : {Program{"ana15", 15}, {"ana16", 16}, {"ana25", 25}, {"ana28", 28}}) {
+        SCOPED_TRACE(p.name);
+        TempFolder dir;
+        const auto cases = ana::testing::largeCases(p.name);
+        ASSERT_GE(cases.size(), 15u);
+        std::string args = std::string("--program ") + p.name + " --jobs 2";
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const std::string path =
+                dir.path() + "/" + cases[i].name + "-" + (cases[i].diagonal ? "d" : "") + ".txt";
+            const std::string file = ana::testing::largePuzzleFile(cases[i], p.side);
+            ASSERT_TRUE(ana::writeFileAtomically(path, file));
+            args += " " + path;
+        }
+        std::stringstream out(run(args));
+        std::size_t i = 0;
+        for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0; ++i) {
+            ASSERT_LT(i, cases.size());
+            const ana::testing::LargeCase& c = cases[i];
+            SCOPED_TRACE(c.name + (c.diagonal ? " with diagonals" : ""));
+            const std::string verdict = field(line, "verdict");
+            const std::string answer = field(line, "answer");
+            std::string expected = c.answer;
+            for (char& ch : expected) ch = ch == '.' ? ' ' : ch;
+            if (c.count == 100) {
+                EXPECT_EQ(field(line, "solutions"), "100");
+                EXPECT_EQ(field(line, "stopped"), "true");
+                EXPECT_EQ(field(line, "label4"), "多数解の為打ち切り");
+                EXPECT_EQ(field(line, "label3").rfind("仮定数", 0), 0u) << line;
+            } else if (c.count == 1 && verdict == "かんぺき" && field(line, "checks") == "0") {
+                EXPECT_EQ(field(line, "solutions"), "0") << "solved before any search";
+            } else {
+                EXPECT_EQ(field(line, "stopped"), "false");
+                EXPECT_EQ(field(line, "solutions"), std::to_string(c.count)) << line;
+            }
+            if (c.count == 1) {
+                EXPECT_TRUE(verdict == "かんぺき" || verdict == "仮定法で完璧") << line;
+                EXPECT_EQ(answer, expected);
+            } else {
+                EXPECT_EQ(verdict, "ばっど");
+            }
+            if (c.count >= 2 && c.count < 100) {
+                EXPECT_EQ(field(line, "label3"), "赤色はＮＧ：青・緑はＯＫ");
+                EXPECT_EQ(answer, expected) << "the agreed cells";
+            }
+        }
+        EXPECT_EQ(i, cases.size());
+    }
+}
+
+TEST(Anabatch, LargeSaveRenamesAUniqueSolveAndWritesTheAnswer) {
+    TempFolder dir;
+    ana::testing::LargeCase unique;
+    for (const auto& c : ana::testing::largeCases("ana15")) {
+        if (c.count == 1) unique = c;
+    }
+    ASSERT_FALSE(unique.puzzle.empty());
+    const std::string folder = dir.path() + "/save/数独15x15";
+    std::filesystem::create_directories(folder);
+    // The puzzle under the name the program gives it, as if it had been saved there.
+    ana::LargeModel<ana::Large15> m;
+    ana::testing::setLargeEntry(m, unique);
+    const std::string name = ana::large::puzzleFileName(m);
+    ASSERT_TRUE(
+        ana::writeFileAtomically(folder + "/" + name, ana::testing::largePuzzleFile(unique, 15)));
+    const std::string out =
+        run("--program ana15 --save --save-folder " + folder + " " + folder + "/" + name);
+    EXPECT_TRUE(ana::fileExists(folder + "/Perfect-" + name)) << out;
+    ana::testing::LargeCase solved = unique;
+    solved.puzzle = unique.answer;
+    ana::LargeModel<ana::Large15> answer;
+    ana::testing::setLargeEntry(answer, solved);
+    answer.tentativeFlag = 1;
+    EXPECT_TRUE(ana::fileExists(folder + "/" + ana::large::puzzleFileName(answer)))
+        << "the answer saved as a 仮 file: " << out;
+    EXPECT_NE(run("--program ana15 --jobs 0 x.txt").find("#exit=2"), std::string::npos);
 }
 
 }  // namespace

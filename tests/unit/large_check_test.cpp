@@ -1,0 +1,214 @@
+// The large family's check and search: the program's check against the plain reading,
+// move for move, and the deductions and stops that matter, on small fixtures.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "large/analysis_run.h"
+#include "large/requests.h"
+#include "large_cases.h"
+#include "large_plain_check.h"
+
+namespace ana {
+namespace {
+
+// Every drawing and label folded into one number, so two runs can be compared whole.
+class DigestCanvas : public Canvas {
+  public:
+    void textOut(int x, int y, std::string_view text) override {
+        mix(1, x, y, fontSize(), fontColour(), brushColour());
+        for (char ch : text) mix(static_cast<unsigned char>(ch));
+    }
+    void fillRect(const Rect& r) override {
+        mix(2, r.left, r.top, r.width, r.height, brushColour());
+    }
+    void setLabel(int n, std::string_view text) override {
+        mix(3, n);
+        for (char ch : text) mix(static_cast<unsigned char>(ch));
+    }
+    uint64_t digest() const { return m_hash; }
+
+  private:
+    template <class... T>
+    void mix(T... values) {
+        ((m_hash = (m_hash ^ static_cast<uint64_t>(values)) * 1099511628211ull), ...);
+    }
+    uint64_t m_hash = 14695981039346656037ull;
+};
+
+// A clock one second further at every reading, so the progress display draws each time.
+struct SteppingClock {
+    double days = 1000.0;
+    double operator()() { return days += 1.0 / 86400.0; }
+};
+
+// The run up to its search: the entry layer copied and the first phase made.
+template <class V>
+void prepareSearch(LargeModel<V>& m, const testing::LargeCase& c) {
+    testing::setLargeEntry(m, c);
+    m.clock = SteppingClock{};
+    m.startTime = 1000.0;
+    m.analysedFlag = 1;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    large::firstPhase(m);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+}
+
+std::string layer(const auto& m, int slot) {
+    std::string s;
+    for (int r = 1; r <= m.kSide; ++r) {
+        for (int c = 1; c <= m.kSide; ++c) s += std::to_string(m.at(c, r, slot)) + ",";
+    }
+    return s;
+}
+
+template <class V>
+void sameMovesAsThePlainReading(const char* program, std::size_t most) {
+    std::size_t compared = 0;
+    for (const testing::LargeCase& c : testing::largeCases(program)) {
+        if (compared == most) break;
+        LargeModel<V> plain, fast;
+        prepareSearch(plain, c);
+        prepareSearch(fast, c);
+        if (plain.filledCount == V::kSide * V::kSide || hasCellWithoutCandidate(plain)) continue;
+        ++compared;
+        DigestCanvas plainCanvas, fastCanvas;
+        large::LargeRules<V, void (*)(LargeModel<V>&, Canvas&)> plainRules{testing::plainCheck<V>};
+        auto fastRules = large::programRules<V>();
+        const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
+        const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        SCOPED_TRACE(std::string(program) + " " + c.name);
+        ASSERT_EQ(a.checks, b.checks);
+        EXPECT_EQ(a.rounds, b.rounds);
+        EXPECT_EQ(plain.solutionCount, fast.solutionCount);
+        EXPECT_EQ(plain.outcomeState, fast.outcomeState);
+        EXPECT_EQ(plain.changedFlag, fast.changedFlag);
+        EXPECT_EQ(plain.filledCount, fast.filledCount);
+        EXPECT_EQ(plain.stackTop, fast.stackTop);
+        EXPECT_EQ(plain.stack, fast.stack);
+        for (int slot : {plain.workingSlot, plain.answerSlot, plain.checkpointSlot}) {
+            EXPECT_EQ(layer(plain, slot), layer(fast, slot)) << "slot " << slot;
+        }
+        EXPECT_EQ(plainCanvas.digest(), fastCanvas.digest()) << "the same drawings";
+    }
+    EXPECT_GE(compared, 6u) << program;
+}
+
+TEST(LargeCheck, MakesTheSameMovesAsThePlainReading) {
+    sameMovesAsThePlainReading<Large15>("ana15", 20);
+    sameMovesAsThePlainReading<Large16>("ana16", 20);
+    sameMovesAsThePlainReading<Large25>("ana25", 20);
+    sameMovesAsThePlainReading<Large28>("ana28", 20);
+}
+
+// ana15's boxes are 5 wide and 3 tall: value 1 open only in the four cells of one box
+// row is excluded from the rest of that row by the first phase.
+TEST(LargePropagation, FourOpenCellsInOneRowOfABoxClearTheRestOfTheRow) {
+    LargeModel<Large15> m;
+    // Box at columns 1..5, rows 1..3: 1 stands in columns 6 and 11 of rows 2 and 3 (other
+    // boxes of the band), so in that box only row 1 may hold 1; column 5 holds 1 lower down.
+    m.at(6, 2, m.workingSlot) = 1;
+    m.at(11, 3, m.workingSlot) = 1;
+    m.at(5, 10, m.workingSlot) = 1;
+    large::markUnits(m);
+    large::pointing(m, large::PointingSizes{sizes(2, 4), sizes(2, 3), 4, true});
+    EXPECT_EQ(m.changedFlag, 2);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.at(c, 1, 1), 0) << "open cell " << c;
+    for (int c = 12; c <= 15; ++c) EXPECT_EQ(m.at(c, 1, 1), 1) << "rest of row 1, column " << c;
+}
+
+// The top cell's tests: the first phase's exclusions (not in ana16), and ana16's
+// diagonals only while its option is on.
+TEST(LargeCheck, RejectsAnExcludedValueAndADiagonalRepeatWhereTheProgramHoldsToThem) {
+    LargeModel<Large15> m15;
+    m15.at(3, 12, m15.savedFlagsSlot + 6) = 1;  // value 7 excluded at column 3, row 12
+    EXPECT_TRUE(large::topCellClashes(m15, 12, 3, 7));
+    EXPECT_FALSE(large::topCellClashes(m15, 12, 3, 8));
+
+    LargeModel<Large16> m16;
+    m16.at(9, 9, m16.workingSlot) = 5;  // main diagonal
+    EXPECT_FALSE(large::topCellClashes(m16, 2, 2, 5));
+    m16.diagonalOption = true;
+    EXPECT_TRUE(large::topCellClashes(m16, 2, 2, 5));
+    EXPECT_FALSE(large::topCellClashes(m16, 2, 3, 5)) << "off both diagonals";
+}
+
+TEST(LargeStack, EntriesCarryRowColumnAndValueInTwoDigitGroups) {
+    using E = StackEntry<Large15>;
+    EXPECT_EQ(E::make(12, 3, 7), 120307);
+    EXPECT_EQ(E::row(120307), 12);
+    EXPECT_EQ(E::column(120307), 3);
+    EXPECT_EQ(E::value(120307), 7);
+
+    // An entry at the last value is removed and the one below advances.
+    LargeModel<Large15> m;
+    m.stackTop = 3;
+    m.stack[2] = E::make(1, 1, 4);
+    m.stack[3] = E::make(1, 2, 15);
+    large::stepOn(m);
+    EXPECT_EQ(m.stackTop, 2);
+    EXPECT_EQ(m.stack[2], E::make(1, 1, 5));
+    EXPECT_EQ(m.stack[3], 0);
+
+    m.stackTop = 5;
+    m.stack[2] = E::make(1, 1, 3);
+    m.stack[3] = E::make(1, 2, 12);
+    m.stack[4] = E::make(1, 3, 1);
+    m.stack[5] = E::make(1, 4, 5);
+    EXPECT_EQ(assumptionCount(m), 3120105) << "groups 3, 12, 01, 05";
+}
+
+// The run on fixtures that end without a verdict of one answer.
+TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
+    {
+        // ana28 on an empty board: no exclusion anywhere, so no unit weighs anything and
+        // the first push finds no cell; the run ends at once.
+        LargeModel<Large28> m;
+        NullCanvas canvas;
+        large::analyseRequest(m);
+        auto rules = large::programRules<Large28>();
+        const RunReport r = large::runAnalysis(m, canvas, rules, {FileActions{false}});
+        EXPECT_EQ(canvas.label(2), "ばっど");
+        EXPECT_EQ(r.checks, 0);
+        EXPECT_EQ(m.runningFlag, 0);
+        EXPECT_EQ(m.abortFlag, 1);
+    }
+    {
+        // ana15: a cell whose row holds 1..14 and whose column holds 15 has no value left.
+        LargeModel<Large15> m;
+        NullCanvas canvas;
+        for (int c = 2; c <= 15; ++c) m.at(c, 1, m.entrySlot) = static_cast<int16_t>(c - 1);
+        m.at(1, 15, m.entrySlot) = 15;
+        large::analyseRequest(m);
+        auto rules = large::programRules<Large15>();
+        const RunReport r = large::runAnalysis(m, canvas, rules, {FileActions{false}});
+        EXPECT_EQ(canvas.label(2), "ばっど");
+        EXPECT_EQ(r.checks, 0) << "no search for a puzzle without a solution";
+        EXPECT_EQ(m.solutionCount, 0);
+    }
+}
+
+// A push never writes past the stack: the search stops and says why.
+TEST(LargeSearch, AFullStackStopsTheRunInOrder) {
+    LargeModel<Large15> m;
+    NullCanvas canvas;
+    m.stackTop = Large15::kStackCapacity - 1;
+    EXPECT_EQ(pushEntry(m, 1, 1), PushResult::Full);
+    EXPECT_EQ(m.stackTop, Large15::kStackCapacity - 1);
+
+    auto rules = large::programRules<Large15>();
+    m.at(1, 1, m.exclusionSlot) = 3;  // a cell to choose
+    m.outcomeState = 2;
+    EXPECT_FALSE(detail::pushNext(m, canvas, rules));
+    EXPECT_EQ(m.outcomeState, 0);
+    EXPECT_EQ(canvas.label(4), large::text::kStackFull);
+}
+
+}  // namespace
+}  // namespace ana
