@@ -18,14 +18,14 @@
 #include "classic/classic_model.h"
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
+#include "core/outcome.h"
+#include "core/search.h"
 #include "core/solutions.h"
 
 namespace ana {
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青はＯＫ";
-inline constexpr const char* kLimitStop = "多数解の為打ち切り";
-inline constexpr const char* kAssumptionCount = "仮定数";
 }  // namespace text
 
 namespace detail {
@@ -101,37 +101,26 @@ bool fillSinglesAndScan(BoardModel<V>& m) {
 }  // namespace detail
 
 inline void consistencyCheck(ClassicModel& m, Canvas& canvas) {
-    using V = ClassicVariant;
-    using E = StackEntry<V>;
-    m.advancedFlag = 0;
-    for (;;) {
-        if (m.stackTop < 2 || m.advancedFlag == 1) return;
-        const int32_t top = m.stack[m.stackTop];
-        const int r = E::row(top), c = E::column(top), v = E::value(top);
-        m.at(c, r, m.workingSlot) = static_cast<int16_t>(v);
-        if (detail::topCellClashes(m, r, c, v) || detail::fillSinglesAndScan(m)) {
-            stepOn(m);
-            continue;
-        }
-        m.outcomeState = 2;
-        if (m.filledCount < V::kSide * V::kSide) return;
-
-        ++m.solutionCount;
-        mergeSolution(m);
-        canvas.setFontSize(ClassicDrawing::kStatusSize);
-        canvas.setFontColour(colour::kCounterRed);
-        canvas.textOut(ClassicDrawing::kCounterX, ClassicDrawing::kStatusY,
-                       "仮定法" + std::to_string(m.solutionCount) + "回目");
-        if (m.solutionCount < m.assumptionLimit - 1) {
-            if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
-            stepOn(m);
-            return;
-        }
-        canvas.setLabel(4, text::kLimitStop);
-        canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptionCount(m)));
-        m.outcomeState = 0;
-        return;
-    }
+    checkNewestAssumption(
+        m,
+        [&](int r, int c, int v) {
+            return detail::topCellClashes(m, r, c, v) || detail::fillSinglesAndScan(m);
+        },
+        [&] { stepOn(m); },
+        [&] {
+            canvas.setFontSize(ClassicDrawing::kStatusSize);
+            canvas.setFontColour(colour::kCounterRed);
+            canvas.textOut(ClassicDrawing::kCounterX, ClassicDrawing::kStatusY,
+                           "仮定法" + std::to_string(m.solutionCount) + "回目");
+            if (m.solutionCount < m.assumptionLimit - 1) {
+                if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
+                stepOn(m);
+                return;
+            }
+            canvas.setLabel(4, text::kSolutionStop);
+            canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptionCount(m)));
+            m.outcomeState = 0;
+        });
 }
 
 }  // namespace ana

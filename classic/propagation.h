@@ -7,35 +7,14 @@
 #include "classic/board_view.h"
 #include "core/board_model.h"
 #include "core/canvas.h"
+#include "core/marks.h"
 
 namespace ana {
 
-// Phases 1 and 2: set flag v of every cell that sees a cell holding v. An empty cell
-// (v = 0) marks only slot 0, which nothing reads.
+// Phases 1 and 2: rows, columns and boxes.
 template <class V>
 void markUnits(BoardModel<V>& m) {
-    constexpr int n = V::kSide;
-    const int w = m.workingSlot;
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
-            const int v = m.at(c, r, w);
-            for (int k = 1; k <= n; ++k) {
-                m.at(c, k, v) = 1;
-                m.at(k, r, v) = 1;
-            }
-        }
-    }
-    using M = BoardModel<V>;
-    for (int b = 1; b <= n; ++b) {
-        for (int j = 1; j <= n; ++j) {
-            const int code = m.boxMember(b, j);
-            const int v = m.at(M::codeColumn(code), M::codeRow(code), w);
-            for (int k = 1; k <= n; ++k) {
-                const int other = m.boxMember(b, k);
-                m.at(M::codeColumn(other), M::codeRow(other), v) = 1;
-            }
-        }
-    }
+    markUnits(m, kClassicUnits);
 }
 
 // Number of candidate flags 1..N equal to exactly 1 (the details view's markers 5 and

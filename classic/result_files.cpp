@@ -1,7 +1,7 @@
 #include "classic/result_files.h"
 
 #include "core/file_names.h"
-#include "core/solutions.h"
+#include "core/outcome.h"
 
 namespace ana {
 namespace {
@@ -52,20 +52,7 @@ IoResult writePuzzleFile(ClassicModel& m) {
 }
 
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
-    m.filledCount = m.countValues(m.workingSlot);
-    if (m.outcomeState == 2 && m.solutionCount <= 1 && completeAndClean(m, m.workingSlot)) {
-        canvas.setLabel(2, text::kPerfect);
-        canvas.setLabel(3, text::kBlueIsTheAnswer);
-        if (files.enabled) renameWithPerfectMark(m.currentFileName);
-        return;
-    }
-    canvas.setLabel(2, text::kBad);
-    m.filledCount = m.countValues(m.answerSlot);
-    if (m.solutionCount <= 1 && completeAndClean(m, m.answerSlot)) {
-        canvas.setLabel(2, text::kPerfectByAssumption);
-        canvas.setLabel(3, text::kBlueIsRight);
-        if (files.enabled) renameWithPerfectMark(m.currentFileName);
-    }
+    ana::outcomeStep(m, canvas, files, OutcomeRules{text::kBlueIsRight, false, false, kClassicUnits});
 }
 
 }  // namespace ana

@@ -9,17 +9,13 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 #include "core/file_names.h"
+#include "core/outcome.h"
 #include "core/run_report.h"
 
 namespace ana {
 
 namespace text {
-inline constexpr const char* kPerfect = "かんぺき";
-inline constexpr const char* kBlueIsTheAnswer = "青色が答えです";
-inline constexpr const char* kBad = "ばっど";
-inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
 inline constexpr const char* kBlueIsRight = "青はＯＫ";
-inline constexpr const char* kTentativeMark = "仮";
 }  // namespace text
 
 // "4829+7+.txt": the values of rows 1 and 2, "仮" when tentative.

@@ -20,6 +20,7 @@ namespace ana {
 template <class V>
 class BoardModel {
   public:
+    using Variant = V;
     static constexpr int kSide = V::kSide;
     static constexpr int kCells = V::kSide * V::kSide;
 

@@ -17,6 +17,7 @@
 #include "assumption_stack.h"
 #include "board_model.h"
 #include "canvas.h"
+#include "solutions.h"
 
 namespace ana {
 
@@ -45,6 +46,33 @@ bool hasCellWithoutCandidate(const BoardModel<V>& m) {
         }
     }
     return false;
+}
+
+// One consistency check, the same skeleton in every program: the newest assumption goes
+// into the working layer; at a clash (the family's tests and deductions) the stack steps
+// on and the new top is tried, until one stands, the stack runs out or a backtrack ends
+// the call. A complete board that stands is counted and merged, then handed to the
+// family, which draws it and applies its stop rule.
+template <class Model, class Clashes, class StepOn, class Solved>
+void checkNewestAssumption(Model& m, Clashes&& clashes, StepOn&& stepOn, Solved&& solved) {
+    using E = StackEntry<typename Model::Variant>;
+    m.advancedFlag = 0;
+    for (;;) {
+        if (m.stackTop < 2 || m.advancedFlag == 1) return;
+        const int32_t top = m.stack[m.stackTop];
+        const int r = E::row(top), c = E::column(top), v = E::value(top);
+        m.at(c, r, m.workingSlot) = static_cast<int16_t>(v);
+        if (clashes(r, c, v)) {
+            stepOn();
+            continue;
+        }
+        m.outcomeState = 2;
+        if (m.filledCount < Model::kCells) return;
+        ++m.solutionCount;
+        mergeSolution(m);
+        solved();
+        return;
+    }
 }
 
 namespace detail {

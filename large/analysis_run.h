@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/outcome.h"
 #include "core/run_report.h"
 #include "core/search.h"
 #include "core/solutions.h"
@@ -17,10 +18,6 @@
 namespace ana::large {
 
 namespace text {
-inline constexpr const char* kPerfect = "かんぺき";
-inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
-inline constexpr const char* kBad = "ばっど";
-inline constexpr const char* kBlueIsTheAnswer = "青色が答えです";
 inline constexpr const char* kStackFull = "仮定が多すぎるため打ち切り";
 inline constexpr const char* kNoCell = "仮定するマスがないため打ち切り";
 }  // namespace text
@@ -89,35 +86,13 @@ struct LargeRules {
     }
 };
 
+// The rules each program runs with.
 template <class V>
-auto programRules() {
-    return LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>{consistencyCheck<V>};
-}
+using ProgramRules = LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>;
 
-// The verdict. A board counts as solved only when complete and free of repeats in every
-// unit in force; "Perfect-" goes in front of the puzzle's name, never of a break file's.
 template <class V>
-void outcomeStep(LargeModel<V>& m, Canvas& canvas, FileActions files) {
-    constexpr int cells = V::kSide * V::kSide;
-    const unsigned inForce = m.unitsInForce();
-    m.filledCount = m.countValues(m.workingSlot);
-    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
-        !hasRepeatedValue(m, m.workingSlot, inForce)) {
-        canvas.setLabel(2, text::kPerfect);
-        canvas.setLabel(3, text::kBlueIsTheAnswer);
-        if (files.enabled) renameWithPerfectMark(m.currentFileName);
-        return;
-    }
-    canvas.setLabel(2, text::kBad);
-    m.filledCount = m.countValues(m.answerSlot);
-    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
-        !hasRepeatedValue(m, m.answerSlot, inForce)) {
-        canvas.setLabel(2, text::kPerfectByAssumption);
-        canvas.setLabel(3, text::kBlueIsTheAnswer);
-        if (files.enabled && !fileNameStartsWith(m.currentFileName, 'B')) {
-            renameWithPerfectMark(m.currentFileName);
-        }
-    }
+ProgramRules<V> programRules() {
+    return ProgramRules<V>{consistencyCheck<V>};
 }
 
 struct RunOptions {
@@ -166,7 +141,8 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     }
 
     m.abortFlag = 1;  // an abort that came too late to be seen is dropped
-    outcomeStep(m, canvas, options.files);
+    outcomeStep(m, canvas, options.files,
+                OutcomeRules{ana::text::kBlueIsTheAnswer, true, true, m.unitsInForce()});
     report.answer = fileCharacters(m, m.answerSlot);
     if (m.outcomeState == 0) {
         m.clearUpTo(m.workingSlot);

@@ -16,16 +16,13 @@
 #include <string>
 
 #include "core/assumption_stack.h"
+#include "core/outcome.h"
+#include "core/search.h"
 #include "core/solutions.h"
 #include "large/board_view.h"
 #include "large/large_model.h"
 
 namespace ana::large {
-
-namespace text {
-inline constexpr const char* kSolutionStop = "多数解の為打ち切り";
-inline constexpr const char* kAssumptionCount = "仮定数";
-}  // namespace text
 
 inline constexpr int kSolutionCap = 100;
 
@@ -237,36 +234,24 @@ bool deduceAndScan(LargeModel<V>& m) {
 
 template <class V>
 void consistencyCheck(LargeModel<V>& m, Canvas& canvas) {
-    using E = StackEntry<V>;
-    m.advancedFlag = 0;
-    for (;;) {
-        if (m.stackTop < 2 || m.advancedFlag == 1) return;
-        const int32_t top = m.stack[m.stackTop];
-        const int r = E::row(top), c = E::column(top), v = E::value(top);
-        m.at(c, r, m.workingSlot) = static_cast<int16_t>(v);
-        if (topCellClashes(m, r, c, v) || detail::deduceAndScan(m)) {
-            stepOn(m);
-            continue;
-        }
-        m.outcomeState = 2;
-        if (m.filledCount < V::kSide * V::kSide) return;
-
-        ++m.solutionCount;
-        mergeSolution(m);
-        progressDisplay(m, canvas);
-        boardRedraw(m, canvas);
-        canvas.setFontColour(colour::kCounter);
-        canvas.textOut(20, V::kDrawing.statusY, counterText(m.solutionCount));
-        if (m.solutionCount < kSolutionCap) {
-            if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
-            stepOn(m);
-            return;
-        }
-        canvas.setLabel(4, text::kSolutionStop);
-        canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptionCount(m)));
-        m.outcomeState = 0;
-        return;
-    }
+    checkNewestAssumption(
+        m,
+        [&](int r, int c, int v) { return topCellClashes(m, r, c, v) || detail::deduceAndScan(m); },
+        [&] { stepOn(m); },
+        [&] {
+            progressDisplay(m, canvas);
+            boardRedraw(m, canvas);
+            canvas.setFontColour(colour::kCounter);
+            canvas.textOut(20, V::kDrawing.statusY, counterText(m.solutionCount));
+            if (m.solutionCount < kSolutionCap) {
+                if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
+                stepOn(m);
+                return;
+            }
+            canvas.setLabel(4, ana::text::kSolutionStop);
+            canvas.setLabel(3, ana::text::kAssumptionCount + std::to_string(assumptionCount(m)));
+            m.outcomeState = 0;
+        });
 }
 
 }  // namespace ana::large

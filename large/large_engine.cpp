@@ -4,14 +4,9 @@
 
 namespace ana::large {
 
-#define ANA_LARGE_PROGRAM(V)                                                             \
-    template RunReport runAnalysis<V, LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>>( \
-        LargeModel<V>&, Canvas&, LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>&,      \
-        const RunOptions&);
-ANA_LARGE_PROGRAM(Large15)
-ANA_LARGE_PROGRAM(Large16)
-ANA_LARGE_PROGRAM(Large25)
-ANA_LARGE_PROGRAM(Large28)
-#undef ANA_LARGE_PROGRAM
+ANA_LARGE_RUN(Large15);
+ANA_LARGE_RUN(Large16);
+ANA_LARGE_RUN(Large25);
+ANA_LARGE_RUN(Large28);
 
 }  // namespace ana::large

@@ -7,14 +7,12 @@
 
 namespace ana::large {
 
-#define ANA_LARGE_PROGRAM(V)                                                                    \
-    extern template RunReport runAnalysis<V, LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>>( \
-        LargeModel<V>&, Canvas&, LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>&,             \
-        const RunOptions&);
-ANA_LARGE_PROGRAM(Large15)
-ANA_LARGE_PROGRAM(Large16)
-ANA_LARGE_PROGRAM(Large25)
-ANA_LARGE_PROGRAM(Large28)
-#undef ANA_LARGE_PROGRAM
+// The four runs, compiled once in large_engine.cpp.
+#define ANA_LARGE_RUN(V) \
+    template RunReport runAnalysis(LargeModel<V>&, Canvas&, ProgramRules<V>&, const RunOptions&)
+extern ANA_LARGE_RUN(Large15);
+extern ANA_LARGE_RUN(Large16);
+extern ANA_LARGE_RUN(Large25);
+extern ANA_LARGE_RUN(Large28);
 
 }  // namespace ana::large

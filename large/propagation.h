@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/marks.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -31,32 +32,10 @@ void forBandBoxes(F&& f) {
     }
 }
 
-// Phases 1 and 2: flag v of every cell that shares a unit in force with a cell holding v.
+// Phases 1 and 2: rows, columns, boxes, and the diagonals while they are in force.
 template <class V>
 void markUnits(LargeModel<V>& m) {
-    constexpr int n = V::kSide;
-    const int w = m.workingSlot;
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
-            const int v = m.at(c, r, w);
-            for (int k = 1; k <= n; ++k) {
-                m.at(c, k, v) = 1;
-                m.at(k, r, v) = 1;
-            }
-        }
-    }
-    const Units<V>& units = Units<V>::table();
-    auto markUnit = [&](int u) {
-        for (const CellRef& a : units.members(u)) {
-            const int v = m.at(a.column, a.row, w);
-            for (const CellRef& b : units.members(u)) m.at(b.column, b.row, v) = 1;
-        }
-    };
-    for (int b = 1; b <= n; ++b) markUnit(Units<V>::box(b));
-    if ((m.unitsInForce() & kDiagonalUnits) != 0) {
-        markUnit(Units<V>::diagonal(1));
-        markUnit(Units<V>::diagonal(2));
-    }
+    ana::markUnits(m, m.unitsInForce());
 }
 
 // Phase 3: a value with one open cell in a box goes there.

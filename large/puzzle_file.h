@@ -10,13 +10,10 @@
 
 #include "core/file_io.h"
 #include "core/file_names.h"
+#include "core/outcome.h"
 #include "large/large_model.h"
 
 namespace ana::large {
-
-namespace text {
-inline constexpr const char* kTentativeMark = "仮";
-}
 
 template <class V>
 constexpr std::size_t puzzleFileBytes() {
@@ -59,7 +56,7 @@ std::string puzzleFileName(const LargeModel<V>& m) {
         if (v != 0) name += std::to_string(v);
         name += "]";
     }
-    return name + (m.tentativeFlag == 1 ? text::kTentativeMark : "") + ".txt";
+    return name + (m.tentativeFlag == 1 ? ana::text::kTentativeMark : "") + ".txt";
 }
 
 template <class V>

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,22 @@ std::string jsonRows(const std::string& cells, int side) {
                                                         static_cast<std::size_t>(side)));
     }
     return out + "]";
+}
+
+std::string resultLine(const std::string& path, const Outcome& o, int side) {
+    std::ostringstream out;
+    out << "{\"file\":" << jsonString(path) << ",\"verdict\":" << jsonString(o.verdict)
+        << ",\"label3\":" << jsonString(o.label3) << ",\"label4\":" << jsonString(o.label4)
+        << ",\"solutions\":" << o.solutions << ",\"stopped\":" << (o.stopped ? "true" : "false")
+        << ",\"answer\":" << jsonRows(o.answer, side) << ",\"entry\":" << jsonRows(o.entry, side)
+        << ",\"checks\":" << o.checks << ",\"rounds\":" << o.rounds << ",\"seconds\":" << o.seconds;
+    if (!o.error.empty()) out << ",\"error\":" << jsonString(o.error);
+    out << "}";
+    return out.str();
+}
+
+std::string errorLine(const std::string& path, const std::string& reason) {
+    return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(reason) + "}";
 }
 
 void splitSaveFolder(const std::string& folder, std::string& root, std::string& saveFolder) {

@@ -27,6 +27,21 @@ std::string analyseLarge16(const Options& o, const std::string& path);
 std::string analyseLarge25(const Options& o, const std::string& path);
 std::string analyseLarge28(const Options& o, const std::string& path);
 
+// What a run leaves for its line.
+struct Outcome {
+    std::string verdict, label3, label4;
+    int solutions = 0;
+    bool stopped = false;
+    std::string answer, entry;  // file characters, row by row
+    long long checks = 0, rounds = 0;
+    double seconds = 0;
+    std::string error;
+};
+
+// The JSON line of an analysed file, and of a file that could not be read.
+std::string resultLine(const std::string& path, const Outcome& o, int side);
+std::string errorLine(const std::string& path, const std::string& reason);
+
 // JSON pieces of the lines.
 std::string jsonString(const std::string& s);
 // Rows of N file characters as a JSON array.

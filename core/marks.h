@@ -1,0 +1,23 @@
+#pragma once
+// Candidate flags from the board: flag v of every cell that shares a unit in force with
+// a cell holding v is set to 1. An empty cell (v = 0) marks only slot 0, which nothing
+// reads. Flags are only ever set here; whoever needs fresh ones clears them first.
+
+#include "core/board_model.h"
+
+namespace ana {
+
+template <class V>
+void markUnits(BoardModel<V>& m, unsigned inForce) {
+    const Units<V>& units = Units<V>::table();
+    const int w = m.workingSlot;
+    for (int u = 1; u <= Units<V>::kCount; ++u) {
+        if (!(Units<V>::kindOf(u) & inForce)) continue;
+        for (const CellRef& a : units.members(u)) {
+            const int v = m.at(a.column, a.row, w);
+            for (const CellRef& b : units.members(u)) m.at(b.column, b.row, v) = 1;
+        }
+    }
+}
+
+}  // namespace ana

@@ -1,0 +1,56 @@
+#pragma once
+// The outcome step every program ends its run with: the verdict into the labels, and
+// "Perfect-" in front of the puzzle's name for exactly one answer. A board counts as an
+// answer only when complete and free of repeats in every unit in force.
+
+#include "core/board_model.h"
+#include "core/canvas.h"
+#include "core/file_names.h"
+#include "core/run_report.h"
+#include "core/solutions.h"
+
+namespace ana {
+
+namespace text {
+inline constexpr const char* kPerfect = "かんぺき";
+inline constexpr const char* kPerfectByAssumption = "仮定法で完璧";
+inline constexpr const char* kBad = "ばっど";
+inline constexpr const char* kBlueIsTheAnswer = "青色が答えです";
+inline constexpr const char* kSolutionStop = "多数解の為打ち切り";
+inline constexpr const char* kAssumptionCount = "仮定数";
+inline constexpr const char* kTentativeMark = "仮";
+}  // namespace text
+
+// Where the families differ in the verdict by assumption.
+struct OutcomeRules {
+    const char* assumedLabel3;   // Label3 beside "仮定法で完璧"
+    bool assumedNeedsNormalEnd;  // no such verdict after a stop
+    bool spareBreakFiles;        // a break file never gets "Perfect-" from it
+    unsigned unitsInForce;
+};
+
+template <class V>
+void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const OutcomeRules& rules) {
+    constexpr int cells = V::kSide * V::kSide;
+    m.filledCount = m.countValues(m.workingSlot);
+    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
+        !hasRepeatedValue(m, m.workingSlot, rules.unitsInForce)) {
+        canvas.setLabel(2, text::kPerfect);
+        canvas.setLabel(3, text::kBlueIsTheAnswer);
+        if (files.enabled) renameWithPerfectMark(m.currentFileName);
+        return;
+    }
+    canvas.setLabel(2, text::kBad);
+    m.filledCount = m.countValues(m.answerSlot);
+    if (m.filledCount == cells && (m.outcomeState == 2 || !rules.assumedNeedsNormalEnd) &&
+        m.solutionCount <= 1 && !hasRepeatedValue(m, m.answerSlot, rules.unitsInForce)) {
+        canvas.setLabel(2, text::kPerfectByAssumption);
+        canvas.setLabel(3, rules.assumedLabel3);
+        if (files.enabled &&
+            !(rules.spareBreakFiles && fileNameStartsWith(m.currentFileName, 'B'))) {
+            renameWithPerfectMark(m.currentFileName);
+        }
+    }
+}
+
+}  // namespace ana
