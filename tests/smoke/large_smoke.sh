@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts one of the real large-grid programs (ana15, ana16, ana25, ana28) under a
+# virtual X server, checks its caption, place and client size, takes a screenshot and
+# checks pixels of the board picture, then closes the program. Without a window manager
+# the client area sits at the window's position, so probes are client coordinates.
+#   large_smoke.sh PROGRAM WORKDIR TITLE "LEFT,TOP WIDTHxHEIGHT" "X Y RRGGBB what" ...
+set -euo pipefail
+
+if (($# < 5)); then
+    echo "usage: large_smoke.sh PROGRAM WORKDIR TITLE \"LEFT,TOP WIDTHxHEIGHT\" \"X Y RRGGBB what\"..."
+    exit 2
+fi
+
+if [[ -z "${ANA_SMOKE_INNER:-}" ]]; then
+    for tool in xvfb-run xwininfo import convert; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    ANA_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+program=$1
+work=$2
+title=$3
+place=$4
+shift 4
+mkdir -p "$work/home"
+
+# A home of its own, so the program touches nothing of the user's.
+HOME="$work/home" "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+geometry=""
+for _ in $(seq 1 100); do
+    if geometry=$(xwininfo -name "$title" 2>/dev/null); then break; fi
+    kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
+    sleep 0.1
+done
+[[ -n "$geometry" ]] || { echo "FAIL: no window named $title"; exit 1; }
+left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+echo "$title: window at $left,$top, client $width x $height"
+[[ "$left,$top ${width}x$height" == "$place" ]] ||
+    { echo "FAIL: expected the window at ${place% *} with a ${place#* } client area"; exit 1; }
+
+sleep 0.5  # the first repaint
+import -window root "$work/shot.png"
+
+failures=0
+for probe in "$@"; do
+    # client x, client y, expected colour, what stands there
+    read -r x y want what <<<"$probe"
+    got=$(convert "$work/shot.png" -format "%[hex:p{$((left + x)),$((top + y))}]" info:)
+    if [[ "${got:0:6}" != "$want" ]]; then
+        echo "FAIL: $what at ($x, $y): $got, expected $want"
+        failures=$((failures + 1))
+    fi
+done
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+trap - EXIT
+if ((failures > 0)); then
+    echo "screenshot kept at $work/shot.png"
+    exit 1
+fi
+echo "ok: $# pixels of the board picture stand where they belong"
