@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QDir>
 
-#include "classic/form1.h"
 #include "classic/classic_model.h"
+#include "classic/form1.h"
 #include "platform/dialogs.h"
+#include "platform/translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ana9x9"));
+    platform::installQtTranslations(app);
 
     ana::ClassicModel model;
     model.saveFolderRoot = (QDir::homePath() + QStringLiteral("/解析")).toStdString();

@@ -54,6 +54,21 @@ struct LargeDrawing {
     int faceY(int row) const { return origin + pitch * (row - 1); }
 };
 
+// What a click hits, in positions relative to the window's outer corner (the client
+// area starts 5 pixels right of it and 23 below). Ranges include both ends.
+struct LargeInput {
+    int clickX, clickY;  // click offsets of the board
+    int boardLeft, boardRight, boardTop, boardBottom;
+    int columnLeft[3], columnRight[3];  // palette columns, 0 past the last
+    int perColumn, bandTop, bandHeight;
+    int blankLeft, blankRight, blankTop, blankBottom;
+    int clearLeft, clearRight, clearTop, clearBottom;
+    int indicatorLeft, indicatorTop, indicatorRight, indicatorBottom;  // client, right/bottom out
+    int indicatorX, indicatorY, indicatorSize;                         // client
+};
+inline constexpr int kFrameAcross = 5;
+inline constexpr int kFrameDown = 23;
+
 // clang-format off
 struct Large15 : VariantOf<kLarge15> {
     static constexpr LargeRulesTable kRules{
@@ -61,6 +76,9 @@ struct Large15 : VariantOf<kLarge15> {
     static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 520, 11, 19, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
+    static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
+                                       8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
+                                       530, 436, 557, 460, 530, 436, 19};
 };
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
@@ -68,6 +86,9 @@ struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 410, 13, 0, true,
                                            430, 340, 700, 550, {2, 9, 16}, {430, 510, 590},
                                            {310, 205, 100}};
+    static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
+                                       8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
+                                       520, 270, 550, 297, 520, 270, 20};
 };
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
@@ -75,6 +96,9 @@ struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 520, 12, 0, true,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
+    static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
+                                       {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
+                                       530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 18};
 };
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
@@ -82,6 +106,9 @@ struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 520, 11, 11, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
+    static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
+                                       {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
+                                       600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 19};
 };
 // clang-format on
 

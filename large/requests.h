@@ -33,19 +33,20 @@ void emptyBoardForLoad(LargeModel<V>& m, Canvas& canvas) {
 
 // Load, after the dialog: the chosen file becomes the current file and its bytes the
 // entry layer, drawn as they are read (ana16 draws them with the board redraw). Nothing
-// chosen, or a path that does not exist, reads nothing; something at the path that
-// cannot be read leaves the board empty and the result names the path and the reason.
+// chosen reads nothing. A path that does not exist, or something there that cannot be
+// read, leaves the board empty and no current file, so no later verdict renames what
+// was never read; the result names the path and the reason.
 template <class V>
 IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
                         const std::optional<std::string>& chosen) {
     IoResult result;
-    if (chosen) m.currentFileName = *chosen;
     if (chosen && namesBreakFile(*chosen)) {
         result = IoResult{false, *chosen + ": " + text::kBreakFilesLater};
-    } else if (chosen && (fileExists(*chosen) || directoryExists(*chosen))) {
+    } else if (chosen) {
         std::string bytes;
         result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
         if (result) {
+            m.currentFileName = *chosen;
             readPuzzleBytes(m, bytes, [&](int c, int r, int v) {
                 if (!V::kDiagonals) drawValue<V>(canvas, c, r, v, ana::colour::kBlack);
             });
@@ -53,6 +54,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
             result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;
         }
     }
+    if (!result) m.currentFileName = std::string(20, ' ');
     m.startTime = m.clock();
     m.currentTime = m.startTime;
     m.breakPeriod =

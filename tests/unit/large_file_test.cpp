@@ -363,14 +363,22 @@ TEST(LargeSave, SavingTwiceWithTheSameTopRowReplacesTheFile) {
 
 // ---- Load ----
 
+// Nothing chosen reads nothing; a path that does not exist is named in the message and
+// is not made the current file, so no later verdict renames it.
 TEST(LargeLoad, NothingChosenOrAMissingFileReadsNothing) {
     LargeFixture<Large15> f;
     const std::optional<std::string> choices[] = {std::nullopt, f.folder.path() + "/none.txt"};
     for (const auto& chosen : choices) {
         fillEntry(f.m);
         f.m.dirtyFlag = 1;
+        f.m.currentFileName = "/earlier.txt";
         f.canvas.clearOps();
-        EXPECT_TRUE(load(f, chosen)) << chosen.value_or("cancelled");
+        const IoResult r = load(f, chosen);
+        EXPECT_EQ(static_cast<bool>(r), !chosen) << chosen.value_or("cancelled");
+        if (chosen) {
+            EXPECT_NE(r.reason.find(*chosen), std::string::npos) << r.reason;
+            EXPECT_EQ(f.m.currentFileName, std::string(20, ' '));
+        }
         EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<Large15>(0));
         EXPECT_EQ(f.m.dirtyFlag, 0);
         const Rect face = testing::faceOf<Large15>(1, 1);
