@@ -58,7 +58,7 @@ void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool
         // first cell still fall on it.
         const int c = (x - in.clickX) / V::kDrawing.pitch + 1;
         const int r = (y - in.clickY) / V::kDrawing.pitch + 1;
-        canvas.setFontSize(V::kDrawing.valueSize);
+        canvas.setFontSize(valueSizeOf<V>(m.selectedValue));
         paintFace<V>(canvas, c, r);
         canvas.setFontColour(ana::colour::kBlack);
         canvas.textOut(V::kDrawing.faceX(c), V::kDrawing.faceY(r), m.selectedSymbol);

@@ -38,10 +38,17 @@ void paintFace(Canvas& canvas, int column, int row) {
     canvas.fillRect(Rect{d.faceX(column), d.faceY(row), d.faceWidth, d.faceHeight});
 }
 
+// The size a value is drawn in on the board.
+template <class V>
+constexpr int valueSizeOf(int value) {
+    return value >= 10 ? V::kDrawing.twoDigitSize : V::kDrawing.valueSize;
+}
+
 // A value on a white face, at the face's top-left corner.
 template <class V>
 void drawValue(Canvas& canvas, int column, int row, int value, Colour c) {
     paintFace<V>(canvas, column, row);
+    canvas.setFontSize(valueSizeOf<V>(value));
     canvas.setFontColour(c);
     canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), std::to_string(value));
 }
@@ -128,7 +135,6 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
             const int32_t e = m.stack[p];
             canvas.setFontColour(colour::kRed);
             if (m.solutionCount == 0) {
-                canvas.setFontSize(d.valueSize);
                 drawValue<V>(canvas, E::column(e), E::row(e), E::value(e), colour::kRed);
             }
             canvas.setFontSize(9);
@@ -163,6 +169,7 @@ void boardRedraw(LargeModel<V>& m, Canvas& canvas) {
             if (given != 0) drawValue<V>(canvas, c, r, given, colour::kGiven);
         }
     }
+    canvas.setFontSize(V::kDrawing.valueSize);
     canvas.endUpdate();
 }
 

@@ -42,6 +42,9 @@ struct LargeRulesTable {
 struct LargeDrawing {
     int pitch, origin, faceWidth, faceHeight;
     int valueSize;           // board values
+    // Values from 10 on: the value size would run two digits past the cell face over the
+    // grid lines, so they get the largest size whose two digits fit the face.
+    int twoDigitSize;
     int statusY;             // status line top
     int statusSize;          // status texts
     int whiteOutSize;        // 0: the white-out sets no size
@@ -73,7 +76,7 @@ inline constexpr int kFrameDown = 23;
 struct Large15 : VariantOf<kLarge15> {
     static constexpr LargeRulesTable kRules{
         10, sizes(2, 4), sizes(2, 3), sizes(2, 4), sizes(2, 3), 4, 4, 4, true, false};
-    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 520, 11, 19, false,
+    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 15, 520, 11, 19, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
     static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
@@ -83,7 +86,7 @@ struct Large15 : VariantOf<kLarge15> {
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
         10, sizes(2, 3), sizes(2, 3), sizes(2, 3), sizes(2, 3), 3, 3, 1, false, false};
-    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 410, 13, 0, true,
+    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 12, 410, 13, 0, true,
                                            430, 340, 700, 550, {2, 9, 16}, {430, 510, 590},
                                            {310, 205, 100}};
     static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
@@ -93,7 +96,7 @@ struct Large16 : VariantOf<kLarge16> {
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
         40, sizes(2, 4), sizes(2, 4), sizes(2, 5), sizes(2, 5), 4, 5, 2, true, false};
-    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 520, 12, 0, true,
+    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 10, 520, 12, 0, true,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
     static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
@@ -103,7 +106,7 @@ struct Large25 : VariantOf<kLarge25> {
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
         15, sizes(2, 6), sizes(2, 4), sizes(2, 7), sizes(2, 4), 6, 7, 2, true, true};
-    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 520, 11, 11, false,
+    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 9, 520, 11, 11, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
                                            {300, 105, -90}};
     static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},

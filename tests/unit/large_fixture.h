@@ -26,6 +26,7 @@ struct Program {
     int statusY;
     int statusSize;
     int valueSize;
+    int twoDigitSize;  // values from 10 on, so two digits fit the face
     bool listNeedsAnalysed;
     Rect list;
     char lastLetter;  // the file character of the value N
@@ -36,20 +37,28 @@ struct Program {
 template <class V>
 constexpr Program program() {
     if constexpr (std::is_same_v<V, Large15>) {
-        return {
-            "ana15", 15,   262, 32, 19, 25, 25, 19, 520, 11, 19, false, Rect{520, 330, 280, 270},
-            'f',     true, 99};
+        return {"ana15", 15,   262, 32, 19, 25,    25,
+                19,      520,  11,  19, 15, false, Rect{520, 330, 280, 270},
+                'f',     true, 99};
     } else if constexpr (std::is_same_v<V, Large16>) {
-        return {"ana16", 16,    295, 24, 15, 20, 20, 0, 410, 13, 13, true, Rect{430, 340, 270, 210},
+        return {"ana16", 16,    295, 24, 15, 20,   20,
+                0,       410,   13,  13, 12, true, Rect{430, 340, 270, 210},
                 'g',     false, 25};
     } else if constexpr (std::is_same_v<V, Large25>) {
-        return {"ana25", 25,   682, 20, 12, 16, 15, 0, 520, 12, 12, true, Rect{520, 330, 280, 270},
+        return {"ana25", 25,   682, 20, 12, 16,   15,
+                0,       520,  12,  12, 10, true, Rect{520, 330, 280, 270},
                 'p',     true, 99};
     } else {
         static_assert(std::is_same_v<V, Large28>);
-        return {"ana28", 28,   847, 18, 7, 15, 14, 11, 520, 11, 11, false, Rect{520, 330, 280, 270},
+        return {"ana28", 28,   847, 18, 7, 15,    14,
+                11,      520,  11,  11, 9, false, Rect{520, 330, 280, 270},
                 's',     true, 99};
     }
+}
+
+// The size a value's decimal text is drawn in on a cell face.
+constexpr int sizeOfValueText(const Program& p, const std::string& text) {
+    return text.size() >= 2 ? p.twoDigitSize : p.valueSize;
 }
 
 template <class V>

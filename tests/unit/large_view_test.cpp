@@ -244,7 +244,10 @@ TYPED_TEST(LargeView, StackListFillsThreeColumns) {
     this->showProgress();
 
     int lines = 0;
-    for (const Op& op : opsOf(this->canvas, Kind::Text)) lines += op.fontSize == 9;
+    // ana28 draws its two-digit board values in 9 points too: count the list's texts only.
+    for (const Op& op : opsOf(this->canvas, Kind::Text)) {
+        lines += op.fontSize == 9 && op.x >= program<TypeParam>().list.left;
+    }
     EXPECT_EQ(lines, top - 1);
     for (const Place& at : places) {
         const auto texts = this->canvas.textsAt(at.x, at.y);
@@ -301,7 +304,7 @@ TYPED_TEST(LargeView, AssumedValuesShowRedOnTheBoardUntilASolutionIsFound) {
             ASSERT_EQ(texts.size(), 1u) << value;
             EXPECT_EQ(texts[0].text, value);
             EXPECT_EQ(texts[0].fontColour, ana::colour::kRed);
-            EXPECT_EQ(texts[0].fontSize, p.valueSize);
+            EXPECT_EQ(texts[0].fontSize, sizeOfValueText(p, texts[0].text));
             const auto fills = fillsOf(this->canvas, face);
             ASSERT_EQ(fills.size(), 1u) << value;
             EXPECT_EQ(fills[0].brushColour, ana::colour::kWhite);
