@@ -60,6 +60,7 @@ void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool
         const int r = (y - in.clickY) / V::kDrawing.pitch + 1;
         canvas.setFontSize(valueSizeOf<V>(m.selectedValue));
         paintFace<V>(canvas, c, r);
+        m.shownFaces[c][r] = ShownFace{m.selectedValue, ana::colour::kBlack};
         canvas.setFontColour(ana::colour::kBlack);
         canvas.textOut(V::kDrawing.faceX(c), V::kDrawing.faceY(r), m.selectedSymbol);
         m.at(c, r, m.entrySlot) = m.selectedValue;

@@ -46,7 +46,8 @@ constexpr int valueSizeOf(int value) {
 
 // A value on a white face, at the face's top-left corner.
 template <class V>
-void drawValue(Canvas& canvas, int column, int row, int value, Colour c) {
+void drawValue(LargeModel<V>& m, Canvas& canvas, int column, int row, int value, Colour c) {
+    m.shownFaces[column][row] = ShownFace{static_cast<int16_t>(value), c};
     paintFace<V>(canvas, column, row);
     canvas.setFontSize(valueSizeOf<V>(value));
     canvas.setFontColour(c);
@@ -67,10 +68,13 @@ void statusReset(LargeModel<V>& m, Canvas& canvas) {
 }
 
 template <class V>
-void whiteOut(const LargeModel<V>&, Canvas& canvas) {
+void whiteOut(LargeModel<V>& m, Canvas& canvas) {
     if (V::kDrawing.whiteOutSize != 0) canvas.setFontSize(V::kDrawing.whiteOutSize);
     for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) paintFace<V>(canvas, c, r);
+        for (int c = 1; c <= V::kSide; ++c) {
+            paintFace<V>(canvas, c, r);
+            m.shownFaces[c][r] = ShownFace{0, ana::colour::kWhite};
+        }
     }
 }
 
@@ -135,7 +139,7 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
             const int32_t e = m.stack[p];
             canvas.setFontColour(colour::kRed);
             if (m.solutionCount == 0) {
-                drawValue<V>(canvas, E::column(e), E::row(e), E::value(e), colour::kRed);
+                drawValue<V>(m, canvas, E::column(e), E::row(e), E::value(e), colour::kRed);
             }
             canvas.setFontSize(9);
             int x = 0, y = 0;
@@ -148,25 +152,31 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
 
 // Every layer of every cell in its colour, the last drawn staying visible: exclusion
 // count green, working red, entry black (pale violet after an analyse), answer blue,
-// given pale violet.
+// given pale violet. Each step paints the face white first, so only the last shows: a
+// face that already shows it is left alone.
 template <class V>
 void boardRedraw(LargeModel<V>& m, Canvas& canvas) {
     constexpr int n = V::kSide;
     canvas.beginUpdate();
-    canvas.setFontSize(V::kDrawing.valueSize);
     const Colour entryColour = m.analysedFlag == 1 ? colour::kGiven : ana::colour::kBlack;
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
-            const int count = m.at(c, r, m.exclusionSlot);
-            const int working = m.at(c, r, m.workingSlot);
-            const int entry = m.at(c, r, m.entrySlot);
             const int answer = m.at(c, r, m.answerSlot);
-            const int given = m.at(c, r, m.givenSlot);
-            if (count > 0) drawValue<V>(canvas, c, r, count, colour::kTimeGreen);
-            if (working != 0) drawValue<V>(canvas, c, r, working, colour::kRed);
-            if (entry != 0) drawValue<V>(canvas, c, r, entry, entryColour);
-            if (answer >= 1 && answer <= n) drawValue<V>(canvas, c, r, answer, colour::kAnswer);
-            if (given != 0) drawValue<V>(canvas, c, r, given, colour::kGiven);
+            const ShownFace steps[] = {
+                {m.at(c, r, m.exclusionSlot), colour::kTimeGreen},
+                {m.at(c, r, m.workingSlot), colour::kRed},
+                {m.at(c, r, m.entrySlot), entryColour},
+                {static_cast<int16_t>(answer <= n ? answer : 0), colour::kAnswer},
+                {m.at(c, r, m.givenSlot), colour::kGiven},
+            };
+            const ShownFace* last = nullptr;
+            for (const ShownFace& step : steps) {
+                if (step.value > 0) last = &step;
+            }
+            if (last == nullptr || *last == m.shownFaces[c][r]) continue;
+            for (const ShownFace& step : steps) {
+                if (step.value > 0) drawValue<V>(m, canvas, c, r, step.value, step.colour);
+            }
         }
     }
     canvas.setFontSize(V::kDrawing.valueSize);

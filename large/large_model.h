@@ -15,6 +15,14 @@
 
 namespace ana {
 
+// What a cell face shows after the last drawing on it: a value in a colour, 0 for a
+// white face, -1 when unknown.
+struct ShownFace {
+    int16_t value = -1;
+    uint32_t colour = 0;
+    friend bool operator==(const ShownFace&, const ShownFace&) = default;
+};
+
 template <class V>
 class LargeModel : public BoardModel<V> {
   public:
@@ -42,6 +50,10 @@ class LargeModel : public BoardModel<V> {
     // cells as the first phase counted them, and whether it was searched in vain.
     std::array<int32_t, kUnits + 1> unitWeights{};
     std::array<int32_t, kUnits + 1> unitMarks{};
+
+    // The faces as drawn, so that a board redraw draws only the faces that change: a
+    // redraw at every solution would otherwise repaint the whole board each time.
+    ShownFace shownFaces[V::kIndexRange][V::kIndexRange]{};
 };
 
 }  // namespace ana

@@ -48,6 +48,8 @@ class LargeProgramOf : public LargeProgram {
     }
 
     LargeModel<V>& model() { return m_model; }
+    // Runs that write no file, for measurements.
+    void setFileActions(FileActions files) { m_options.files = files; }
 
     int side() const override { return V::kSide; }
     const std::string& saveFolder() const override { return m_model.saveFolder; }
@@ -60,7 +62,7 @@ class LargeProgramOf : public LargeProgram {
     bool analyseRequest() override { return large::analyseRequest(m_model); }
     RunReport run(Canvas& canvas) override {
         auto rules = programRules<V>();
-        return runAnalysis(m_model, canvas, rules);
+        return runAnalysis(m_model, canvas, rules, m_options);
     }
     void displayRequest(Canvas& canvas) override { large::displayRequest(m_model, canvas); }
     void abortRequest() override { large::abortRequest(m_model); }
@@ -73,6 +75,7 @@ class LargeProgramOf : public LargeProgram {
 
   private:
     LargeModel<V> m_model;
+    RunOptions m_options;
 };
 
 }  // namespace ana::large

@@ -41,7 +41,7 @@ struct LargeRulesTable {
 // Where a program draws, in client pixels and points.
 struct LargeDrawing {
     int pitch, origin, faceWidth, faceHeight;
-    int valueSize;           // board values
+    int valueSize;  // board values
     // Values from 10 on: the value size would run two digits past the cell face over the
     // grid lines, so they get the largest size whose two digits fit the face.
     int twoDigitSize;

@@ -48,7 +48,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
         if (result) {
             m.currentFileName = *chosen;
             readPuzzleBytes(m, bytes, [&](int c, int r, int v) {
-                if (!V::kDiagonals) drawValue<V>(canvas, c, r, v, ana::colour::kBlack);
+                if (!V::kDiagonals) drawValue<V>(m, canvas, c, r, v, ana::colour::kBlack);
             });
         } else {
             result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;

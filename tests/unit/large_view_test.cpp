@@ -316,6 +316,30 @@ TYPED_TEST(LargeView, AssumedValuesShowRedOnTheBoardUntilASolutionIsFound) {
 
 // ---- Board redraw ----
 
+// A redraw draws only the faces whose last layer changed since they were drawn; a
+// white-out or a value drawn by a click or the stack list counts as a change.
+TYPED_TEST(LargeView, RedrawLeavesFacesThatAlreadyShowTheirValue) {
+    auto& m = this->m;
+    m.at(1, 1, m.givenSlot) = 1;
+    m.at(2, 1, m.answerSlot) = 2;
+    boardRedraw(m, this->canvas);
+    this->canvas.clearOps();
+    boardRedraw(m, this->canvas);
+    EXPECT_TRUE(opsOf(this->canvas, Kind::Text).empty()) << "nothing changed";
+
+    m.at(2, 1, m.answerSlot) = 3;
+    boardRedraw(m, this->canvas);
+    EXPECT_TRUE(this->textsOnFace(1, 1).empty());
+    ASSERT_EQ(this->textsOnFace(2, 1).size(), 1u);
+    EXPECT_EQ(this->textsOnFace(2, 1)[0].text, "3");
+
+    whiteOut(m, this->canvas);
+    this->canvas.clearOps();
+    boardRedraw(m, this->canvas);
+    EXPECT_EQ(this->textsOnFace(1, 1).size(), 1u) << "whited out, so drawn again";
+    EXPECT_EQ(this->textsOnFace(2, 1).size(), 1u);
+}
+
 TYPED_TEST(LargeView, BoardRedrawDrawsEveryLayerInOrderOnAWhiteFace) {
     constexpr testing::Program p = program<TypeParam>();
     constexpr int n = TypeParam::kSide;
@@ -331,6 +355,7 @@ TYPED_TEST(LargeView, BoardRedrawDrawsEveryLayerInOrderOnAWhiteFace) {
     m.at(4, 2, m.answerSlot) = 25;  // a value in ana25/28, ana16's marker
     for (int analysed : {0, 1}) {
         m.analysedFlag = analysed;
+        whiteOut(m, this->canvas);
         this->canvas.clearOps();
         boardRedraw(m, this->canvas);
 
