@@ -72,8 +72,10 @@ void whiteOut(LargeModel<V>& m, Canvas& canvas) {
     if (V::kDrawing.whiteOutSize != 0) canvas.setFontSize(V::kDrawing.whiteOutSize);
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
+            constexpr ShownFace kWhiteFace{0, ana::colour::kWhite};
+            if (m.shownFaces[c][r] == kWhiteFace) continue;  // white already
             paintFace<V>(canvas, c, r);
-            m.shownFaces[c][r] = ShownFace{0, ana::colour::kWhite};
+            m.shownFaces[c][r] = kWhiteFace;
         }
     }
 }
