@@ -4,6 +4,8 @@
 // Goal: at most 1.3. Run it on the real X11 platform under Xvfb as well as offscreen:
 //   xvfb-run -a build/bench/large_window_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/large_window_bench
+// --sets DIR reads anaN.txt there instead of the generated sets (bench/data/large holds
+// puzzles whose analyses take a second or so, as users wait for).
 
 #include <QApplication>
 #include <QEventLoop>
@@ -24,9 +26,11 @@ double since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
+std::string g_folder = ANA_TEST_DATA "/large";
+
 template <class V>
 std::vector<testing::LargeCase> repeated(const char* name) {
-    const auto cases = testing::largeCases(name);
+    const auto cases = testing::largeCases(name, g_folder);
     std::vector<testing::LargeCase> all;
     double seconds = 0;
     while (seconds < 1.0 && !cases.empty()) {
@@ -113,6 +117,9 @@ void row(const char* name, const ::large::layout::Window& table) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--sets") g_folder = argv[++i];
+    }
     std::printf("%-8s %8s %12s %12s %8s\n", "program", "runs", "headless s", "window s", "ratio");
     row<Large15>("ana15", ::large::layout::kAna15);
     row<Large16>("ana16", ::large::layout::kAna16);

@@ -21,9 +21,11 @@ struct LargeCase {
     std::string answer;
 };
 
-inline std::vector<LargeCase> largeCases(const std::string& program) {
+// folder: where the files are; the generated sets by default.
+inline std::vector<LargeCase> largeCases(const std::string& program,
+                                         const std::string& folder = ANA_TEST_DATA "/large") {
     std::vector<LargeCase> cases;
-    std::ifstream in(std::string(ANA_TEST_DATA) + "/large/" + program + ".txt");
+    std::ifstream in(folder + "/" + program + ".txt");
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> f;
         for (std::size_t at = 0;;) {
