@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
+#include "platform/translations.h"
 
 using platform::ControlKind;
 using platform::ControlRow;
@@ -42,6 +43,7 @@ class ClickForm : public platform::Form {
 class PlatformTest : public QObject {
     Q_OBJECT
   private slots:
+    void qtDialogsSpeakTheUsersLanguage();
     void opaqueTextCoversEarlierText();
     void redrawShortcut_data();
     void redrawShortcut();
@@ -335,6 +337,17 @@ void PlatformTest::pointsConvertAt96Dpi() {
 
 void PlatformTest::openFilterBecomesQtNameFilter() {
     QCOMPARE(platform::qtNameFilter("txt|*.txt|all|*.*"), std::string("txt (*.txt);;all (*.*)"));
+}
+
+// On a Japanese desktop Qt's own buttons are Japanese too, beside the Japanese window.
+void PlatformTest::qtDialogsSpeakTheUsersLanguage() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    if (!platform::installQtTranslations(*QCoreApplication::instance())) {
+        QSKIP("Qt's translations are not installed");
+    }
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QVERIFY2(cancel != QStringLiteral("Cancel"), qPrintable(cancel));
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(PlatformTest)
