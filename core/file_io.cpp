@@ -82,6 +82,8 @@ bool directoryExists(const std::string& path) {
 
 bool createDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
 
+bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 bool renameNoReplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;

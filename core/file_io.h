@@ -20,6 +20,8 @@ bool directoryExists(const std::string& path);
 // One level; callers go on without looking: a folder that cannot be made shows up as
 // the write that fails in it.
 bool createDirectory(const std::string& path);
+// Deletes a file; false when it could not (it may not exist).
+bool removeFile(const std::string& path);
 // Fails, leaving both files, when the target exists.
 bool renameNoReplace(const std::string& from, const std::string& to);
 

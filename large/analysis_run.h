@@ -11,6 +11,7 @@
 #include "core/search.h"
 #include "core/solutions.h"
 #include "large/board_view.h"
+#include "large/break_file.h"
 #include "large/consistency_check.h"
 #include "large/propagation.h"
 #include "large/puzzle_file.h"
@@ -80,7 +81,11 @@ struct LargeRules {
     }
     void afterFirstPush(LargeModel<V>& m, Canvas& canvas) { boardRedraw(m, canvas); }
     void roundStart(LargeModel<V>& m, Canvas& canvas) { progressDisplay(m, canvas); }
-    void afterAbort(LargeModel<V>&, Canvas&) {}
+    // The state after the last check, so the search goes on from there later.
+    void afterAbort(LargeModel<V>& m, Canvas& canvas) {
+        if (!m.writesBreakFiles) return;
+        if (IoResult r = writeBreakFile(m, canvas); !r) m.breakError = r.reason;
+    }
     void stopped(LargeModel<V>&, Canvas& canvas, StopReason why) {
         canvas.setLabel(4, why == StopReason::StackFull ? text::kStackFull : text::kNoCell);
     }
@@ -112,34 +117,57 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
     };
     auto endInOrder = [&] {
+        if (report.error.empty()) report.error = m.breakError;
+        m.resumable = false;
         report.seconds = (nowDays() - began) * 86400.0;
         m.abortFlag = 1;
         m.runningFlag = 0;
         return report;
     };
 
-    statusReset(m, canvas);
-    whiteOut(m, canvas);
-    if (m.dirtyFlag == 1) {
-        save();
-        if (!report.error.empty()) return endInOrder();
+    m.breakError.clear();
+    m.writesBreakFiles = options.files.enabled;
+    if (m.resumable && namesBreakFile(m.currentFileName)) {
+        // The search loaded from a break file goes on exactly where it stood: the stack
+        // as it was, on the board of the first phase (the checkpoint may hold deductions
+        // of entries a backtrack has removed since), the checks settling it again; a
+        // solution it had just counted is stepped past, never counted twice.
+        if (m.stackTop >= 2 && completeAndClean(m, m.workingSlot, m.unitsInForce())) {
+            if (m.solutionCount >= kSolutionCap) {
+                m.outcomeState = 0;
+            } else {
+                stepOn(m);
+            }
+        }
+        if (m.outcomeState == 2) {
+            m.copyLayer(m.checkpointSlot, m.baseSlot);
+            const SearchCounts counts = continueRounds(m, canvas, rules);
+            report.checks = counts.checks;
+            report.rounds = counts.rounds;
+        }
+    } else {
+        statusReset(m, canvas);
+        whiteOut(m, canvas);
+        if (m.dirtyFlag == 1) {
+            save();
+            if (!report.error.empty()) return endInOrder();
+        }
+        m.dirtyFlag = 0;
+        m.solutionCount = 0;
+        m.outcomeState = 2;
+        m.clearUpTo(m.workingSlot);
+        m.copyLayer(m.workingSlot, m.entrySlot);
+        m.copyLayer(m.givenSlot, m.workingSlot);
+        firstPhase(m);
+        m.copyLayer(m.answerSlot, m.workingSlot);
+        // A cell the first phase left without a value to take means no solution; the search
+        // would never choose it and could repeat its rounds forever.
+        if (m.filledCount < cells && !hasCellWithoutCandidate(m)) {
+            const SearchCounts counts = searchRounds(m, canvas, rules);
+            report.checks = counts.checks;
+            report.rounds = counts.rounds;
+        }
     }
-    m.dirtyFlag = 0;
-    m.solutionCount = 0;
-    m.outcomeState = 2;
-    m.clearUpTo(m.workingSlot);
-    m.copyLayer(m.workingSlot, m.entrySlot);
-    m.copyLayer(m.givenSlot, m.workingSlot);
-    firstPhase(m);
-    m.copyLayer(m.answerSlot, m.workingSlot);
-    // A cell the first phase left without a value to take means no solution; the search
-    // would never choose it and could repeat its rounds forever.
-    if (m.filledCount < cells && !hasCellWithoutCandidate(m)) {
-        const SearchCounts counts = searchRounds(m, canvas, rules);
-        report.checks = counts.checks;
-        report.rounds = counts.rounds;
-    }
-
     m.abortFlag = 1;  // an abort that came too late to be seen is dropped
     outcomeStep(m, canvas, options.files,
                 OutcomeRules{ana::text::kBlueIsTheAnswer, true, true, m.unitsInForce()});

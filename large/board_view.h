@@ -9,6 +9,7 @@
 
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
+#include "core/file_io.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -117,6 +118,28 @@ void listPlace(int p, int& x, int& y) {
     y = 15 * p + d.listYOffset[column];
 }
 
+template <class V>
+IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas);  // break_file.h
+
+// Every 200 seconds of analysis a break file; the periodic one before it is deleted, so
+// only the newest stays beside the one an abort wrote. ana16 and ana25 write them only
+// while the analysed flag is 1.
+template <class V>
+void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
+    canvas.setFontSize(V::kDrawing.statusSize);
+    if (V::kDrawing.listNeedsAnalysed && m.analysedFlag != 1) return;
+    const int period = m.elapsedSeconds / 200;
+    if (period == m.breakPeriod || !m.writesBreakFiles) return;
+    m.breakPeriod = period;
+    if (IoResult r = writeBreakFile(m, canvas); !r) m.breakError = r.reason;
+    m.doomedBreakFile = m.previousBreakFile;
+    m.previousBreakFile = m.currentBreakFile;
+    // A repeated name is the file just written: it stays.
+    if (!m.doomedBreakFile.empty() && m.doomedBreakFile != m.currentBreakFile) {
+        removeFile(m.doomedBreakFile);
+    }
+}
+
 // Draws at most once per elapsed second, however often it is called.
 template <class V>
 void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
@@ -150,6 +173,7 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
         }
     }
     canvas.endUpdate();
+    periodicBreakStep(m, canvas);
 }
 
 // Every layer of every cell in its colour, the last drawn staying visible: exclusion

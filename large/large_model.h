@@ -45,6 +45,13 @@ class LargeModel : public BoardModel<V> {
     int elapsedSeconds = 0;
     int lastShownSeconds = 0;
     int breakPeriod = 0;
+    // The break file written last, the periodic one before it, and the one to delete.
+    std::string currentBreakFile, previousBreakFile, doomedBreakFile;
+    std::string breakError;        // a break file that could not be written during the run
+    bool writesBreakFiles = true;  // dry runs (anabatch without --save) write none
+    // A break file was loaded and its search not yet taken up: only then does an analyse
+    // resume. After a run the layers below the entry layer no longer hold a search.
+    bool resumable = false;
 
     // ana28: per unit (rows 1..N, columns N+1..2N, boxes 2N+1..3N) the open values of its
     // cells as the first phase counted them, and whether it was searched in vain.

@@ -9,13 +9,13 @@
 
 #include "core/file_names.h"
 #include "large/board_view.h"
+#include "large/break_file.h"
 #include "large/puzzle_file.h"
 
 namespace ana::large {
 
 namespace text {
 inline constexpr const char* kEdited = "書き込みあり";
-inline constexpr const char* kBreakFilesLater = "中断ファイルはまだ読めません";
 }  // namespace text
 
 // Load, before the dialog: an empty board with a fresh status line, not edited.
@@ -41,7 +41,21 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
                         const std::optional<std::string>& chosen) {
     IoResult result;
     if (chosen && namesBreakFile(*chosen)) {
-        result = IoResult{false, *chosen + ": " + text::kBreakFilesLater};
+        // Read and checked whole before anything of it reaches the model, so a bad file
+        // leaves the board empty and the next analyse starts afresh.
+        std::string bytes;
+        BreakState state;
+        std::string why;
+        result = readFilePrefix(*chosen, breakFileBytes<V>(V::kStackCapacity) + 1, bytes);
+        if (result && !parseBreakFile<V>(bytes, state, why)) result = IoResult{false, why};
+        if (result) {
+            applyBreakState(m, state);
+            m.currentFileName = *chosen;
+            m.resumable = true;
+        } else {
+            result.reason =
+                "ファイル " + *chosen + " は中断ファイルとして読めません: " + result.reason;
+        }
     } else if (chosen) {
         std::string bytes;
         result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
@@ -59,7 +73,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
     m.currentTime = m.startTime;
     m.breakPeriod =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset) / 200;
-    if (V::kDiagonals) {
+    if (V::kDiagonals || (chosen && namesBreakFile(*chosen))) {
         progressDisplay(m, canvas);
         boardRedraw(m, canvas);
     }
