@@ -102,6 +102,7 @@ ProgramRules<V> programRules() {
 
 struct RunOptions {
     FileActions files;
+    bool breakFiles = false;  // break files even when no other file is written
 };
 
 // The whole run on the calling thread. The running flag must already be 1; it is 0 and
@@ -126,7 +127,7 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     };
 
     m.breakError.clear();
-    m.writesBreakFiles = options.files.enabled;
+    m.writesBreakFiles = options.files.enabled || options.breakFiles;
     if (m.resumable && namesBreakFile(m.currentFileName)) {
         // The search loaded from a break file goes on exactly where it stood: the stack
         // as it was, on the board of the first phase (the checkpoint may hold deductions

@@ -75,6 +75,7 @@ std::string resultLine(const std::string& path, const Outcome& o, int side) {
         << ",\"solutions\":" << o.solutions << ",\"stopped\":" << (o.stopped ? "true" : "false")
         << ",\"answer\":" << jsonRows(o.answer, side) << ",\"entry\":" << jsonRows(o.entry, side)
         << ",\"checks\":" << o.checks << ",\"rounds\":" << o.rounds << ",\"seconds\":" << o.seconds;
+    if (!o.breakFile.empty()) out << ",\"break\":" << jsonString(o.breakFile);
     if (!o.error.empty()) out << ",\"error\":" << jsonString(o.error);
     out << "}";
     return out.str();
@@ -105,7 +106,7 @@ std::string programNames() {
 int usage(const std::string& why) {
     std::fprintf(stderr,
                  "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
-                 "[--save-folder DIR] FILE...\n",
+                 "[--save-folder DIR] [--abort-after-checks K] FILE...\n",
                  why.c_str(), programNames().c_str());
     return 2;
 }
@@ -174,12 +175,20 @@ int main(int argc, char** argv) {
         } else if (a == "--jobs") {
             const char* v = value();
             if (!v || !parseCount(v, jobs)) return usage("--jobs needs a number 1..256");
+        } else if (a == "--abort-after-checks") {
+            const char* v = value();
+            char* end = nullptr;
+            o.abortAfterChecks = v ? std::strtoll(v, &end, 10) : 0;
+            if (!v || *v == '\0' || *end != '\0' || o.abortAfterChecks < 1) {
+                return usage("--abort-after-checks needs a number from 1");
+            }
         } else if (a == "--save") {
             o.save = true;
         } else if (a == "--save-folder") {
             const char* v = value();
-            if (!v) return usage("--save-folder needs a folder");
+            if (!v || *v == '\0') return usage("--save-folder needs a folder");
             o.saveFolder = v;
+            o.saveFolderGiven = true;
         } else if (a.rfind("--", 0) == 0) {
             return usage("unknown option " + a);
         } else {

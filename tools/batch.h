@@ -11,6 +11,8 @@ struct Options {
     std::string limit = "100";  // ana9x9's limit box
     bool save = false;
     std::string saveFolder;  // empty: the program's own under ~/解析
+    bool saveFolderGiven = false;
+    long long abortAfterChecks = 0;  // large family: the abort pressed after that check
 };
 
 struct Program {
@@ -36,6 +38,7 @@ struct Outcome {
     long long checks = 0, rounds = 0;
     double seconds = 0;
     std::string error;
+    std::string breakFile;  // the break file the run wrote last, if any
 };
 
 // The JSON line of an analysed file, and of a file that could not be read.

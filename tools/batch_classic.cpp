@@ -22,13 +22,20 @@ std::string analyseClassic(const Options& o, const std::string& path) {
     RunOptions options;
     options.files.enabled = o.save;
     const RunReport report = runAnalysis(m, canvas, limit, options);
-    return resultLine(
-        path,
-        Outcome{canvas.label(2), canvas.label(3), canvas.label(4), m.solutionCount,
-                m.outcomeState == 0, report.answer.empty() ? std::string(81, ' ') : report.answer,
-                fileCharacters(m, m.entrySlot), report.checks, report.rounds, report.seconds,
-                report.error},
-        9);
+    return resultLine(path,
+                      Outcome{canvas.label(2),
+                              canvas.label(3),
+                              canvas.label(4),
+                              m.solutionCount,
+                              m.outcomeState == 0,
+                              report.answer.empty() ? std::string(81, ' ') : report.answer,
+                              fileCharacters(m, m.entrySlot),
+                              report.checks,
+                              report.rounds,
+                              report.seconds,
+                              report.error,
+                              {}},
+                      9);
 }
 
 }  // namespace anabatch

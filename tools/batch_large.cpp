@@ -1,6 +1,8 @@
 // The large-grid programs in anabatch: each file loaded and analysed as by a freshly
 // started program (ana16 with the diagonal option off until the file's header says).
 
+#include <functional>
+
 #include "batch.h"
 #include "large/large_engine.h"
 
@@ -20,15 +22,23 @@ std::string analyse(const Options& o, const std::string& path) {
     emptyBoardForLoad(m, canvas);
     if (IoResult r = loadChosenFile(m, canvas, path); !r) return errorLine(path, r.reason);
     analyseRequest(m);
-    auto rules = programRules<V>();
+    // The abort button after the given check: the run writes the break file an abort
+    // writes, with --save or into the folder given.
+    long long checks = 0;
+    LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
+        [&](LargeModel<V>& mm, Canvas& c) {
+            consistencyCheck(mm, c);
+            if (++checks == o.abortAfterChecks) abortRequest(mm);
+        }};
     large::RunOptions options;
     options.files.enabled = o.save;
+    options.breakFiles = o.abortAfterChecks > 0 && o.saveFolderGiven;
     const RunReport report = runAnalysis(m, canvas, rules, options);
     return resultLine(
         path,
         Outcome{canvas.label(2), canvas.label(3), canvas.label(4), m.solutionCount,
                 m.outcomeState == 0, report.answer, large::fileCharacters(m, m.entrySlot),
-                report.checks, report.rounds, report.seconds, report.error},
+                report.checks, report.rounds, report.seconds, report.error, m.currentBreakFile},
         V::kSide);
 }
 

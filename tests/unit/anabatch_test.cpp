@@ -180,4 +180,40 @@ TEST(Anabatch, LargeSaveRenamesAUniqueSolveAndWritesTheAnswer) {
     EXPECT_NE(run("--program ana15 --jobs 0 x.txt").find("#exit=2"), std::string::npos);
 }
 
+// A long analysis driven, stopped and taken up again headless: each run is a new
+// process, as after closing the program and starting it again.
+TEST(Anabatch, ABreakFileResumesInANewProcess) {
+    struct Program {
+        const char* name;
+        int side;
+    };
+    for (const Program p : {Program{"ana15", 15}, {"ana16", 16}, {"ana25", 25}, {"ana28", 28}}) {
+        SCOPED_TRACE(p.name);
+        ana::testing::LargeCase several;
+        for (const auto& c : ana::testing::largeCases(p.name)) {
+            if (c.count >= 20 && c.count < 100) several = c;
+        }
+        ASSERT_FALSE(several.puzzle.empty());
+        TempFolder dir;
+        const std::string puzzle = dir.path() + "/p.txt";
+        ASSERT_TRUE(
+            ana::writeFileAtomically(puzzle, ana::testing::largePuzzleFile(several, p.side)));
+        const std::string whole = run(std::string("--program ") + p.name + " " + puzzle);
+        const std::string stopped =
+            run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
+                dir.path() + "/save " + puzzle);
+        EXPECT_EQ(field(stopped, "stopped"), "true") << stopped;
+        const std::string breakFile = field(stopped, "break");
+        ASSERT_TRUE(ana::fileExists(breakFile)) << stopped;
+        const std::string resumed = run(std::string("--program ") + p.name + " " + breakFile);
+        EXPECT_EQ(field(resumed, "solutions"), std::to_string(several.count)) << resumed;
+        EXPECT_EQ(field(resumed, "solutions"), field(whole, "solutions"));
+        EXPECT_EQ(field(resumed, "answer"), field(whole, "answer"));
+        EXPECT_EQ(field(resumed, "verdict"), field(whole, "verdict"));
+    }
+    EXPECT_NE(run("--program ana15 --abort-after-checks 0 x.txt").find("#exit=2"),
+              std::string::npos);
+    EXPECT_NE(run("--program ana15 --save-folder \"\" x.txt").find("#exit=2"), std::string::npos);
+}
+
 }  // namespace
