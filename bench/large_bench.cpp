@@ -5,8 +5,11 @@
 // at least the given seconds.
 //   large_bench [--seconds S] [--data DIR]
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,30 @@ void row(const char* program, double atLeast) {
                 whole.items / whole.seconds, fastRate, plainRate, fastRate / plainRate);
 }
 
+// The cost of one break file of ana28, the largest (67 planes of 784 cells), written
+// as the worker writes it: the bytes, the atomic write with its flush, the redraw.
+void breakFileCost() {
+    const auto cases = testing::largeCases("ana28");
+    if (cases.empty()) return;
+    LargeModel<Large28> m;
+    NullCanvas canvas;
+    char folder[] = "/tmp/ana-bench-XXXXXX";
+    if (!::mkdtemp(folder)) return;
+    m.saveFolderRoot = folder;
+    m.saveFolder = std::string(folder) + "/数独28x28";
+    testing::setLargeEntry(m, cases.front());
+    m.stackTop = 1;
+    const int writes = 20;
+    const auto start = Clock::now();
+    for (int i = 0; i < writes; ++i) {
+        m.elapsedSeconds = i;
+        large::writeBreakFile(m, canvas);
+    }
+    std::printf("ana28 break file: %zu bytes, %.2f ms a write\n", large::breakFileBytes<Large28>(1),
+                since(start) * 1000 / writes);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,5 +130,6 @@ int main(int argc, char** argv) {
     row<Large16>("ana16", atLeast);
     row<Large25>("ana25", atLeast);
     row<Large28>("ana28", atLeast);
+    breakFileCost();
     return 0;
 }
