@@ -28,23 +28,29 @@ double since(Clock::time_point t) {
 
 std::string g_folder = ANA_TEST_DATA "/large";
 
+// One headless run, as the window's would be, and its seconds.
+template <class V>
+double runHeadless(const testing::LargeCase& c) {
+    LargeModel<V> m;
+    NullCanvas canvas;
+    testing::setLargeEntry(m, c);
+    ana::large::analyseRequest(m);
+    auto rules = ana::large::programRules<V>();
+    const auto start = Clock::now();
+    ana::large::runAnalysis(m, canvas, rules, {FileActions{false}});
+    return since(start);
+}
+
+// The set, repeated until its headless runs take a second.
 template <class V>
 std::vector<testing::LargeCase> repeated(const char* name) {
     const auto cases = testing::largeCases(name, g_folder);
     std::vector<testing::LargeCase> all;
-    double seconds = 0;
-    while (seconds < 1.0 && !cases.empty()) {
-        const auto start = Clock::now();
+    for (double seconds = 0; seconds < 1.0 && !cases.empty();) {
         for (const auto& c : cases) {
-            LargeModel<V> m;
-            NullCanvas canvas;
-            testing::setLargeEntry(m, c);
-            ana::large::analyseRequest(m);
-            auto rules = ana::large::programRules<V>();
-            ana::large::runAnalysis(m, canvas, rules, {FileActions{false}});
+            seconds += runHeadless<V>(c);
             all.push_back(c);
         }
-        seconds += since(start);
     }
     return all;
 }
@@ -52,16 +58,7 @@ std::vector<testing::LargeCase> repeated(const char* name) {
 template <class V>
 double headless(const std::vector<testing::LargeCase>& cases) {
     double seconds = 0;
-    for (const auto& c : cases) {
-        LargeModel<V> m;
-        NullCanvas canvas;
-        testing::setLargeEntry(m, c);
-        ana::large::analyseRequest(m);
-        auto rules = ana::large::programRules<V>();
-        const auto start = Clock::now();
-        ana::large::runAnalysis(m, canvas, rules, {FileActions{false}});
-        seconds += since(start);
-    }
+    for (const auto& c : cases) seconds += runHeadless<V>(c);
     return seconds;
 }
 
