@@ -11,6 +11,7 @@
 // A field is the number right-aligned in 8 characters, then CR LF. A file that does not
 // hold exactly this is refused whole: nothing of it reaches the model.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
