@@ -62,11 +62,7 @@ Rate searches(const std::vector<testing::LargeCase>& cases, Check check, double 
             LargeModel<V> m;
             NullCanvas canvas;
             testing::setLargeEntry(m, c);
-            m.clearUpTo(m.workingSlot);
-            m.copyLayer(m.workingSlot, m.entrySlot);
-            m.copyLayer(m.givenSlot, m.workingSlot);
-            large::firstPhase(m);
-            m.copyLayer(m.answerSlot, m.workingSlot);
+            large::firstPhaseFromEntry(m);
             if (m.filledCount == V::kSide * V::kSide || hasCellWithoutCandidate(m)) continue;
             large::LargeRules<V, Check> rules{check};
             const auto start = Clock::now();

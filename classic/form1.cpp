@@ -54,17 +54,12 @@ TForm1::TForm1(ana::ClassicModel& model, platform::Dialogs& dialogs, RunFunction
     connect(edit, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_limitText.set(text.toStdString()); });
 
-    const struct {
-        const char* name;
-        void (TForm1::*handler)();
-    } buttons[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5Click}, {"Button6", &TForm1::Button6Click},
-    };
-    for (const auto& b : buttons) {
-        connect(control<QPushButton>(b.name), &QPushButton::clicked, this, b.handler);
-    }
+    connectClicks(this, {{"Button1", &TForm1::Button1Click},
+                         {"Button2", &TForm1::Button2Click},
+                         {"Button3", &TForm1::Button3Click},
+                         {"Button4", &TForm1::Button4Click},
+                         {"Button5", &TForm1::Button5Click},
+                         {"Button6", &TForm1::Button6Click}});
 }
 
 TForm1::~TForm1() { stopWorker(); }

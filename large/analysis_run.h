@@ -156,11 +156,7 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         m.dirtyFlag = 0;
         m.solutionCount = 0;
         m.outcomeState = 2;
-        m.clearUpTo(m.workingSlot);
-        m.copyLayer(m.workingSlot, m.entrySlot);
-        m.copyLayer(m.givenSlot, m.workingSlot);
-        firstPhase(m);
-        m.copyLayer(m.answerSlot, m.workingSlot);
+        firstPhaseFromEntry(m);
         // A cell the first phase left without a value to take means no solution; the search
         // would never choose it and could repeat its rounds forever.
         if (m.filledCount < cells && !hasCellWithoutCandidate(m)) {

@@ -25,17 +25,11 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });
     addControls(table.controls);
 
-    const struct {
-        const char* name;
-        void (TForm1::*handler)();
-    } buttons[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
-        {"Button6", &TForm1::Button6Click},
-    };
-    for (const auto& b : buttons) {
-        connect(control<QPushButton>(b.name), &QPushButton::clicked, this, b.handler);
-    }
+    connectClicks(this, {{"Button1", &TForm1::Button1Click},
+                         {"Button2", &TForm1::Button2Click},
+                         {"Button3", &TForm1::Button3Click},
+                         {"Button4", &TForm1::Button4Click},
+                         {"Button6", &TForm1::Button6Click}});
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
         connect(box, &QCheckBox::toggled, this,

@@ -165,4 +165,15 @@ void firstPhase(LargeModel<V>& m) {
     }
 }
 
+// A fresh start from the entry layer: everything below it cleared, the givens taken, the
+// first phase made and its board kept as the answer so far.
+template <class V>
+void firstPhaseFromEntry(LargeModel<V>& m) {
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    m.copyLayer(m.givenSlot, m.workingSlot);
+    firstPhase(m);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+}
+
 }  // namespace ana::large

@@ -6,10 +6,13 @@
 // picture goes to FormClick with its client position.
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "platform/control_row.h"
 #include "platform/image_canvas.h"
@@ -53,6 +56,15 @@ class Form : public QWidget {
     template <class T = QWidget>
     T* control(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Connects each named push button's click to a handler of the window.
+    template <class Window>
+    void connectClicks(Window* window,
+                       std::initializer_list<std::pair<const char*, void (Window::*)()>> table) {
+        for (const auto& [name, handler] : table) {
+            connect(control<QPushButton>(name), &QPushButton::clicked, window, handler);
+        }
     }
 
     ImageSurface& surface() { return m_surface; }

@@ -53,11 +53,7 @@ void prepareSearch(LargeModel<V>& m, const testing::LargeCase& c) {
     m.analysedFlag = 1;
     m.solutionCount = 0;
     m.outcomeState = 2;
-    m.clearUpTo(m.workingSlot);
-    m.copyLayer(m.workingSlot, m.entrySlot);
-    m.copyLayer(m.givenSlot, m.workingSlot);
-    large::firstPhase(m);
-    m.copyLayer(m.answerSlot, m.workingSlot);
+    large::firstPhaseFromEntry(m);
 }
 
 std::string layer(const auto& m, int slot) {
