@@ -1,7 +1,8 @@
 // The analysis with the window shown against the same analysis headless: the window's
 // own analyse button, worker and image canvas on the offscreen platform, one puzzle after
-// another, and the ratio of the two times. Goal: at most 1.3.
-//   QT_QPA_PLATFORM=offscreen window_bench [--most N]
+// another, and the ratio of the two times. Goal: at most 1.3. The picture column is the
+// same runs drawing into the window's picture with no window shown.
+//   QT_QPA_PLATFORM=offscreen window_bench [--most N] [--only SET]
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,8 +12,10 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <thread>
 
 #include "classic/analysis_run.h"
+#include "classic/classic_layout.h"
 #include "classic/form1.h"
 #include "tests/unit/classic_fixture.h"
 
@@ -38,6 +41,29 @@ double headless(const std::vector<std::string>& puzzles) {
         dryRun(m, canvas, SharedText("100"));
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The runs drawing into the window's picture with no window shown: what drawing costs
+// the worker itself, apart from sharing the machine with the screen.
+double surfaceOnly(const std::vector<std::string>& puzzles) {
+    namespace L = classic::layout;
+    const QString font = QString::fromUtf8(L::kFontFamily);
+    platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
+    platform::ImageCanvas canvas(surface, font);
+    double seconds = 0;
+    for (const std::string& p : puzzles) {
+        ClassicModel m;
+        testing::setEntry(m, p);
+        m.runningFlag = 1;
+        std::thread worker([&] {
+            const auto start = Clock::now();
+            dryRun(m, canvas, SharedText("100"));
+            seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        });
+        worker.join();
+        surface.takeDirty();
+    }
+    return seconds;
 }
 
 // Time spent in the runs on the window's worker while the window repaints; starting
@@ -76,8 +102,10 @@ double windowed(const std::vector<std::string>& puzzles) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::size_t most = 300;
+    std::string only;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--most") most = std::stoul(argv[++i]);
+        else if (std::string(argv[i]) == "--only") only = argv[++i];
     }
     struct Set {
         const char* name;
@@ -88,13 +116,17 @@ int main(int argc, char** argv) {
         {"hardest", "puzzles6_forum_hardest_1106.txt"},
         {"multi-solution", "serg_200.txt"},
     };
-    std::printf("%-16s %8s %12s %12s %8s\n", "set", "puzzles", "headless s", "window s", "ratio");
+    std::printf("%-16s %8s %12s %12s %12s %8s\n", "set", "puzzles", "headless s", "picture s",
+                "window s", "ratio");
     for (const Set& s : sets) {
+        if (!only.empty() && only != s.name) continue;
         const auto puzzles =
             testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
         const double h = headless(puzzles);
+        const double p = surfaceOnly(puzzles);
         const double w = windowed(puzzles);
-        std::printf("%-16s %8zu %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, w, w / h);
+        std::printf("%-16s %8zu %12.2f %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, p, w,
+                    w / h);
     }
     return 0;
 }

@@ -24,25 +24,25 @@ inline constexpr const char* kBlankCounter = "          \u3000         ";
 inline constexpr const char* kBlankStatus = "                         ";  // 25 spaces
 }  // namespace text
 
-template <class V>
-void statusReset(BoardModel<V>& m, Canvas& canvas) {
+inline void statusReset(ClassicModel& m, Canvas& canvas) {
     using D = ClassicDrawing;
     for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
     canvas.setFontSize(D::kValueSize);
     canvas.textOut(D::kCounterX, D::kStatusY, text::kBlankCounter);
     canvas.textOut(D::kElapsedX, D::kStatusY, text::kBlankStatus);
     canvas.textOut(D::kCountX, D::kStatusY, text::kBlankStatus);
+    m.forgetShownStatus();
     clearStack(m);
 }
 
 // Fills every cell's text area white. The font colour stays white afterwards.
-template <class V>
-void whiteOut(const BoardModel<V>&, Canvas& canvas) {
+inline void whiteOut(ClassicModel& m, Canvas& canvas) {
     using D = ClassicDrawing;
     canvas.setFontColour(colour::kWhite);
     canvas.setBrushColour(colour::kWhite);
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
+    m.forgetShownCells();
+    for (int r = 1; r <= ClassicVariant::kSide; ++r) {
+        for (int c = 1; c <= ClassicVariant::kSide; ++c) {
             canvas.fillRect(Rect{D::cellX(c), D::cellY(r), D::kTextAreaWidth, D::kTextAreaHeight});
         }
     }
@@ -64,7 +64,9 @@ inline std::string_view valueText(int v) {
     return std::string_view(t.data(), t[1] ? 2 : 1);
 }
 
-inline void drawCellText(Canvas& canvas, int column, int row, Colour c, std::string_view s) {
+inline void drawCellText(ClassicModel& m, Canvas& canvas, int column, int row, Colour c,
+                         std::string_view s) {
+    m.forgetShownCell(column, row);
     canvas.setFontSize(ClassicDrawing::kValueSize);
     canvas.setFontColour(c);
     canvas.textOut(ClassicDrawing::cellX(column), ClassicDrawing::cellY(row), s);
@@ -73,26 +75,36 @@ inline void drawCellText(Canvas& canvas, int column, int row, Colour c, std::str
 // Elapsed seconds since the start time, and the assumption count. Each goes over a
 // blank as wide as the status reset's, so a shorter number leaves no digit of a longer
 // one beside it (the count falls from "仮定数897" to "仮定数0" at the end of a run).
-template <class V>
-void drawStatusLine(BoardModel<V>& m, Canvas& canvas) {
+inline void drawStatusLine(ClassicModel& m, Canvas& canvas) {
     using D = ClassicDrawing;
     m.currentTime = nowDays();
-    const std::string elapsed =
-        "経過時間" + std::to_string(wholeSecondsBetween(m.startTime, m.currentTime)) + "秒";
-    const std::string count = "仮定数" + std::to_string(assumptionCount(m));
-    const StyledText elapsedTexts[] = {{text::kBlankStatus, D::kStatusSize, colour::kTimeGreen},
-                                       {elapsed, D::kStatusSize, colour::kTimeGreen}};
-    const StyledText countTexts[] = {{text::kBlankStatus, D::kStatusSize, colour::kCountBrown},
-                                     {count, D::kStatusSize, colour::kCountBrown}};
-    canvas.textSequence(D::kElapsedX, D::kStatusY, elapsedTexts);
-    canvas.textSequence(D::kCountX, D::kStatusY, countTexts);
+    const int64_t seconds = wholeSecondsBetween(m.startTime, m.currentTime);
+    const int64_t count = assumptionCount(m);
+    // Drawn again only when it reads differently: the count changes only with the first
+    // four assumptions, the time once a second, and the redraw runs every round.
+    if (seconds != m.shownElapsed) {
+        m.shownElapsed = seconds;
+        const std::string elapsed = "経過時間" + std::to_string(seconds) + "秒";
+        const StyledText texts[] = {{text::kBlankStatus, D::kStatusSize, colour::kTimeGreen},
+                                    {elapsed, D::kStatusSize, colour::kTimeGreen}};
+        canvas.textSequence(D::kElapsedX, D::kStatusY, texts);
+    }
+    if (count != m.shownCount) {
+        m.shownCount = count;
+        const std::string shown = "仮定数" + std::to_string(count);
+        const StyledText texts[] = {{text::kBlankStatus, D::kStatusSize, colour::kCountBrown},
+                                    {shown, D::kStatusSize, colour::kCountBrown}};
+        canvas.textSequence(D::kCountX, D::kStatusY, texts);
+    }
 }
 
 // Paints the layers again without erasing: a cell shows its given in black if it has
 // one, else its answer in blue, else its entry in black, else its working value in red.
-template <class V>
-void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
+// A cell whose layers are those it was last drawn with, and that nothing has drawn on
+// since, would come out the same and is left alone.
+inline void fullRedraw(ClassicModel& m, Canvas& canvas) {
     using D = ClassicDrawing;
+    using V = ClassicVariant;
     canvas.beginUpdate();
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
@@ -100,6 +112,13 @@ void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
             const int entry = m.at(c, r, m.entrySlot);
             const int answer = m.at(c, r, m.answerSlot);
             const int given = m.at(c, r, m.givenSlot);
+            const uint32_t shown = static_cast<uint8_t>(working) |
+                                   static_cast<uint32_t>(static_cast<uint8_t>(entry)) << 8 |
+                                   static_cast<uint32_t>(static_cast<uint8_t>(answer)) << 16 |
+                                   static_cast<uint32_t>(static_cast<uint8_t>(given)) << 24;
+            uint32_t& last = m.shownCells[r * 10 + c];
+            if (shown == last) continue;
+            last = shown;
             StyledText texts[4];
             std::size_t n = 0;
             if (working != 0) texts[n++] = {valueText(working), D::kValueSize, colour::kRed};
@@ -117,15 +136,14 @@ void fullRedraw(BoardModel<V>& m, Canvas& canvas) {
 
 // The clear box: an empty board model and empty cells on screen. The dirty flag, the
 // selected symbol and the current file name are kept.
-template <class V>
-void clearBoard(BoardModel<V>& m, Canvas& canvas) {
+inline void clearBoard(ClassicModel& m, Canvas& canvas) {
     statusReset(m, canvas);
     whiteOut(m, canvas);
     m.clearUpTo(m.entrySlot);
     m.tentativeFlag = 0;
     canvas.setFontSize(ClassicDrawing::kValueSize);
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
+    for (int r = 1; r <= ClassicVariant::kSide; ++r) {
+        for (int c = 1; c <= ClassicVariant::kSide; ++c) {
             canvas.textOut(ClassicDrawing::cellX(c), ClassicDrawing::cellY(r), text::kBlankCell);
         }
     }

@@ -14,6 +14,21 @@ class ClassicModel : public BoardModel<ClassicVariant> {
     int assumptionLimit = 0;
     // Per value: candidate cells in the current box, column and row of the last one.
     std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
+
+    // What the board redraw last drew on each cell (its four layers packed), so that a
+    // round which changed nothing there draws nothing: the redraw runs every round.
+    // kNotShown once anything else has drawn on the cell, so the next redraw draws it.
+    static constexpr uint32_t kNotShown = ~uint32_t{0};
+    std::array<uint32_t, 100> shownCells = [] {
+        std::array<uint32_t, 100> a{};
+        a.fill(kNotShown);
+        return a;
+    }();
+    // Likewise the elapsed seconds and the assumption count last drawn on the status line.
+    int64_t shownElapsed = -1, shownCount = -1;
+    void forgetShownCell(int column, int row) { shownCells[row * 10 + column] = kNotShown; }
+    void forgetShownCells() { shownCells.fill(kNotShown); }
+    void forgetShownStatus() { shownElapsed = shownCount = -1; }
 };
 
 }  // namespace ana

@@ -86,7 +86,8 @@ void bandPass(ClassicModel& m, Band band) {
     }
 }
 
-void drawCandidate(Canvas& canvas, int c, int r, int v, Colour colour) {
+void drawCandidate(ClassicModel& m, Canvas& canvas, int c, int r, int v, Colour colour) {
+    m.forgetShownCell(c, r);
     canvas.setFontSize(D::kCandidateSize);
     canvas.setFontColour(colour);
     canvas.textOut(D::cellX(c) + ((v - 1) % 3) * D::kCandidateStep,
@@ -96,7 +97,7 @@ void drawCandidate(Canvas& canvas, int c, int r, int v, Colour colour) {
 void placeHiddenSingle(ClassicModel& m, Canvas& canvas, int c, int r, int v) {
     canvas.setBrushColour(colour::kWhite);
     canvas.fillRect(Rect{D::cellX(c), D::cellY(r), D::kTextAreaWidth, D::kTextAreaHeight});
-    drawCellText(canvas, c, r, colour::kOlive, valueText(v));
+    drawCellText(m, canvas, c, r, colour::kOlive, valueText(v));
     m.at(c, r, m.entrySlot) = static_cast<int16_t>(v);
     m.at(c, r, m.workingSlot) = static_cast<int16_t>(v);
 }
@@ -127,16 +128,16 @@ void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged) {
             const int r = M::codeRow(m.boxMember(b, j));
             const int w = m.at(c, r, m.workingSlot);
             m.at(c, r, m.entrySlot) = static_cast<int16_t>(w);
-            drawCellText(canvas, c, r, colour::kBlue, w == 0 ? text::kBlankCell : valueText(w));
+            drawCellText(m, canvas, c, r, colour::kBlue, w == 0 ? text::kBlankCell : valueText(w));
             if (w != 0) continue;
             for (int v = 1; v <= kSide; ++v) {
                 if (m.at(c, r, v) != kPossible) continue;
                 const int count = m.detailsCount[v];
                 if (count == 2) {
-                    drawCandidate(canvas, c, r, v, colour::kRed);
+                    drawCandidate(m, canvas, c, r, v, colour::kRed);
                     m.at(c, r, v) = kPlaceMark;
                 } else if (count >= 3) {
-                    drawCandidate(canvas, c, r, v, colour::kBlack);
+                    drawCandidate(m, canvas, c, r, v, colour::kBlack);
                 } else {
                     m.detailsColumn[v] = c;
                     m.detailsRow[v] = r;

@@ -35,7 +35,7 @@ ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
                 for (int r = 1; r <= 9; ++r) {
                     for (int c = 1; c <= 9; ++c) {
                         const std::string s = cellByteText(cells[(r - 1) * 9 + (c - 1)]);
-                        if (!s.empty()) ana::drawCellText(canvas, c, r, ana::colour::kBlack, s);
+                        if (!s.empty()) ana::drawCellText(m, canvas, c, r, ana::colour::kBlack, s);
                     }
                 }
             }

@@ -33,9 +33,8 @@ int excludedCount(const BoardModel<V>& m, int c, int r, int& firstOpen) {
     return count;
 }
 
-template <class V>
-void propagationPass(BoardModel<V>& m, Canvas& canvas) {
-    constexpr int n = V::kSide;
+inline void propagationPass(ClassicModel& m, Canvas& canvas) {
+    constexpr int n = ClassicVariant::kSide;
     markUnits(m);
     m.filledCount = 0;
     for (int r = 1; r <= n; ++r) {
@@ -48,7 +47,7 @@ void propagationPass(BoardModel<V>& m, Canvas& canvas) {
                 if (count == m.singleThreshold) {
                     cell = static_cast<int16_t>(firstOpen);
                     m.changedFlag = 2;
-                    drawCellText(canvas, c, r, colour::kRed, valueText(firstOpen));
+                    drawCellText(m, canvas, c, r, colour::kRed, valueText(firstOpen));
                 }
             }
             if (cell != 0) ++m.filledCount;
@@ -57,8 +56,7 @@ void propagationPass(BoardModel<V>& m, Canvas& canvas) {
 }
 
 // Repeats the pass until one places nothing.
-template <class V>
-void propagateUntilSettled(BoardModel<V>& m, Canvas& canvas) {
+inline void propagateUntilSettled(ClassicModel& m, Canvas& canvas) {
     m.changedFlag = 2;
     while (m.changedFlag == 2) {
         m.changedFlag = 0;

@@ -68,7 +68,7 @@ Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget*
     // Repaint what changed at most about 60 times a second, however often it is drawn.
     m_repaintTimer.setInterval(16);
     connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
-        const QRect dirty = m_surface.takeDirty();
+        const QRegion dirty = m_surface.takeDirty();
         if (!dirty.isEmpty()) update(dirty);
     });
     m_repaintTimer.start();
@@ -148,7 +148,7 @@ void Form::setLabelText(int n, const QString& text) {
 
 void Form::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    m_surface.paintOnto(p, event->rect());
+    m_surface.paintOnto(p, event->region());
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <algorithm>
+#include <tuple>
 
 #include "platform/fonts.h"
 
@@ -18,42 +19,44 @@ const FontCache::Entry& FontCache::at(int points) {
     if (it == m_entries.end()) {
         QFont f = fontWithPixelHeight(m_family, pixelsFromPoints(points));
         const QFontMetrics metrics(f);
-        it = m_entries.emplace(points, Entry{f, metrics, metrics.height(), points}).first;
+        it = m_entries.emplace(points, Entry{f, metrics, QFontMetricsF(f), metrics.height(), points})
+                 .first;
     }
     m_last = &it->second;
     return it->second;
 }
 
 int FontCache::width(int points, std::string_view text) {
-    if (text.size() <= 6 && points >= 0 && points < 256) {
-        uint64_t k = static_cast<uint64_t>(points) << 56 | static_cast<uint64_t>(text.size()) << 48;
-        for (size_t i = 0; i < text.size(); ++i) {
-            k |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    qreal total = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        // One UTF-8 sequence; its bytes form the key, so nothing is decoded twice.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view ch = text.substr(i, n);
+        uint64_t k = static_cast<uint64_t>(static_cast<uint32_t>(points)) << 32;
+        for (size_t b = 0; b < ch.size(); ++b) {
+            k |= static_cast<uint64_t>(static_cast<unsigned char>(ch[b])) << (8 * b);
         }
-        if (auto it = m_shortWidths.find(k); it != m_shortWidths.end()) return it->second;
-        if (m_shortWidths.size() >= kMaxWidths) m_shortWidths.clear();
-        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        const int w = at(points).metrics.horizontalAdvance(s);
-        m_shortWidths.emplace(k, w);
-        return w;
+        auto it = m_advances.find(k);
+        if (it == m_advances.end()) {
+            const QString s = QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size()));
+            it = m_advances.emplace(k, at(points).exactMetrics.horizontalAdvance(s)).first;
+        }
+        total += it->second;
+        i += n;
     }
-    auto& widths = m_widths[points];
-    auto it = widths.find(text);
-    if (it != widths.end()) return it->second;
-    if (widths.size() >= kMaxWidths) widths.clear();
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const int w = at(points).metrics.horizontalAdvance(s);
-    widths.emplace(std::string(text), w);
-    return w;
+    return qRound(total);
 }
 
 ImageSurface::ImageSurface(QSize size, QString fontFamily)
     : m_size(size),
       m_fontFamily(std::move(fontFamily)),
       m_image(size, QImage::Format_RGB32),
-      m_tiles(size) {
+      m_tiles(size),
+      m_paintFonts(m_fontFamily) {
     m_image.fill(Qt::white);
-    m_dirty = QRect(QPoint(0, 0), size);
+    markDirty(QRect(QPoint(0, 0), size));
 }
 
 void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
@@ -205,8 +208,7 @@ std::vector<ImageSurface::Queued> ImageSurface::takeWorkLocked() {
 
 void ImageSurface::paintWork(const std::vector<Queued>& work) {
     if (work.empty()) return;
-    // Fonts made and dropped on the thread that paints.
-    FontCache fonts(m_fontFamily);
+    FontCache& fonts = m_paintFonts;
     QPainter p(&m_image);
     for (const Queued& op : work) {
         if (!op.isText) {
@@ -269,17 +271,29 @@ void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
     markDirty(QRect(QPoint(0, 0), m_size));
 }
 
-QRect ImageSurface::takeDirty() {
+QRegion ImageSurface::takeDirty() {
     flush();
     std::lock_guard lock(m_mutex);
-    QRect r = m_dirty;
-    m_dirty = QRect();
-    return r;
+    QRegion region;
+    if (m_dirty.size() > kMaxDirty) {
+        region = m_dirtyBounds;
+    } else {
+        // A cell redrawn many times is one rectangle.
+        std::sort(m_dirty.begin(), m_dirty.end(), [](const QRect& a, const QRect& b) {
+            return std::tuple(a.y(), a.x(), a.width(), a.height()) <
+                   std::tuple(b.y(), b.x(), b.width(), b.height());
+        });
+        m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
+        for (const QRect& r : m_dirty) region += r;
+    }
+    m_dirty.clear();
+    m_dirtyBounds = QRect();
+    return region;
 }
 
-void ImageSurface::paintOnto(QPainter& painter, const QRect& part) {
+void ImageSurface::paintOnto(QPainter& painter, const QRegion& parts) {
     const auto image = flush();
-    painter.drawImage(part.topLeft(), m_image, part);
+    for (const QRect& part : parts) painter.drawImage(part.topLeft(), m_image, part);
 }
 
 QImage ImageSurface::snapshot() {
@@ -288,7 +302,10 @@ QImage ImageSurface::snapshot() {
 }
 
 void ImageSurface::markDirty(const QRect& r) {
-    m_dirty = m_dirty.united(r.intersected(QRect(QPoint(0, 0), m_size)));
+    const QRect part = r.intersected(QRect(QPoint(0, 0), m_size));
+    if (part.isEmpty()) return;
+    m_dirtyBounds = m_dirtyBounds.united(part);
+    if (m_dirty.size() <= kMaxDirty) m_dirty.push_back(part);
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -54,12 +55,14 @@ class FontCache {
     struct Entry {
         QFont font;
         QFontMetrics metrics;
+        QFontMetricsF exactMetrics;  // fractional advances, added up as Qt adds them
         int height;  // asking the metrics costs more than a board cell's whole redraw
         int points;
     };
     const Entry& at(int points);
-    // The advance width of a UTF-8 text, remembered: the same few texts come back
-    // round after round.
+    // The advance width of a UTF-8 text: the sum of its characters' advances, each
+    // measured once. Shaping whole texts would dominate a redraw whose status line
+    // changes every round, and on a new worker thread it loads the font again.
     int width(int points, std::string_view text);
     // The extent of a text drawn with its top-left corner at (x, y).
     QRect extent(int x, int y, int points, std::string_view text) {
@@ -67,18 +70,11 @@ class FontCache {
     }
 
   private:
-    static constexpr size_t kMaxWidths = 8192;
     QString m_family;
     std::map<int, Entry> m_entries;
     const Entry* m_last = nullptr;  // a redraw asks for the same size many times over
-    // Short texts (the digits of the board) are looked up by a number made of their
-    // bytes and size; longer ones by string_view, without making a string each time.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    std::unordered_map<uint64_t, int> m_shortWidths;
-    std::map<int, std::unordered_map<std::string, int, TextHash, std::equal_to<>>> m_widths;
+    // Advances by size and code point; the few sizes and characters of the board.
+    std::unordered_map<uint64_t, qreal> m_advances;
 };
 
 class ImageSurface {
@@ -110,10 +106,11 @@ class ImageSurface {
     // Free drawing (the board picture at start-up); forgets the remembered texts.
     void paint(const std::function<void(QPainter&)>& draw);
 
-    // The part changed since the last call (empty if none), for the window's repaint.
-    QRect takeDirty();
-    // Paints a part of the image at the same place in the painter's coordinates.
-    void paintOnto(QPainter& painter, const QRect& part);
+    // The parts changed since the last call (empty if none), for the window's repaint:
+    // the changed cells alone, so a repaint copies no more of the picture to the screen.
+    QRegion takeDirty();
+    // Paints parts of the image at the same place in the painter's coordinates.
+    void paintOnto(QPainter& painter, const QRegion& parts);
     QImage snapshot();
     QSize size() const { return m_size; }
 
@@ -183,7 +180,11 @@ class ImageSurface {
     TileIndex m_tiles;  // the rectangles of m_points
     std::vector<uint64_t> m_waiting;
     std::vector<Queued> m_queued;
-    QRect m_dirty;
+    // Changed rectangles; past kMaxDirty only their bounding rectangle, m_dirtyBounds.
+    static constexpr size_t kMaxDirty = 256;
+    std::vector<QRect> m_dirty;
+    QRect m_dirtyBounds;
+    FontCache m_paintFonts;  // used with the image lock held, by whichever thread paints
     std::atomic<uint64_t> m_painted{0};
     QPointer<QObject> m_labelContext;
     LabelSink m_labelSink;

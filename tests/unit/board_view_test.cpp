@@ -58,6 +58,48 @@ TEST(BoardView, FullRedrawOfAnEmptyBoardStillRefreshesTheStatusLine) {
     EXPECT_EQ(count[1].fontColour, 0x004488CCu);
 }
 
+// The redraw of every round draws only what reads differently from its last drawing, and
+// draws again whatever something else has drawn over since.
+TEST(BoardView, RedrawDrawsOnlyWhatChangedOrWasDrawnOverSince) {
+    ClassicModel m;
+    m.startTime = nowDays();
+    m.at(2, 3, m.workingSlot) = 1;
+    m.at(4, 4, m.entrySlot) = 5;
+    RecordingCanvas canvas;
+    fullRedraw(m, canvas);
+    canvas.clearOps();
+
+    fullRedraw(m, canvas);
+    EXPECT_TRUE(canvas.ops().empty());
+
+    m.at(2, 3, m.workingSlot) = 7;  // a changed layer
+    m.stackTop = 2;
+    m.stack[2] = 112;  // a changed assumption count
+    fullRedraw(m, canvas);
+    EXPECT_EQ(canvas.textsAt(D::cellX(2), D::cellY(3)).size(), 1u);
+    EXPECT_TRUE(canvas.textsAt(D::cellX(4), D::cellY(4)).empty());
+    ASSERT_EQ(canvas.textsAt(420, 410).size(), 2u);
+    EXPECT_EQ(canvas.textsAt(420, 410)[1].text, "仮定数2000");
+    EXPECT_TRUE(canvas.textsAt(220, 410).empty());
+    canvas.clearOps();
+
+    drawCellText(m, canvas, 4, 4, colour::kOlive, "9");  // drawn over by another drawing
+    canvas.clearOps();
+    fullRedraw(m, canvas);
+    ASSERT_EQ(canvas.textsAt(D::cellX(4), D::cellY(4)).size(), 1u);
+    EXPECT_EQ(canvas.textsAt(D::cellX(4), D::cellY(4))[0].text, "5");
+    EXPECT_TRUE(canvas.textsAt(D::cellX(2), D::cellY(3)).empty());
+
+    whiteOut(m, canvas);  // and after the white-out and the status reset, everything
+    statusReset(m, canvas);
+    canvas.clearOps();
+    fullRedraw(m, canvas);
+    EXPECT_EQ(canvas.textsAt(D::cellX(2), D::cellY(3)).size(), 1u);
+    EXPECT_EQ(canvas.textsAt(D::cellX(4), D::cellY(4)).size(), 1u);
+    EXPECT_EQ(canvas.textsAt(220, 410).size(), 2u);
+    EXPECT_EQ(canvas.textsAt(420, 410).size(), 2u);
+}
+
 TEST(BoardView, AnAmbiguousAnswerShowsTheWorkingValueInRed) {
     ClassicModel m;
     m.at(1, 1, m.answerSlot) = 25;

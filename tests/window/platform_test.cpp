@@ -55,6 +55,7 @@ class PlatformTest : public QObject {
     void labelTextsReachTheFormsLabels();
     void clicksOnTheWindowAndPictureGoToFormClick();
     void pointsConvertAt96Dpi();
+    void textWidthsAreThoseOfTheShapedText();
     void openFilterBecomesQtNameFilter();
 };
 
@@ -333,6 +334,25 @@ void PlatformTest::pointsConvertAt96Dpi() {
     QCOMPARE(platform::pixelsFromPoints(10), 13);
     QCOMPARE(platform::pixelsFromPoints(9), 12);
     QCOMPARE(platform::fontWithPixelHeight(kFont, 12).family(), QStringLiteral("IPAPGothic"));
+}
+
+// The canvas adds up the advances of single characters; for the texts the programs draw,
+// in every size they use, that must be the width Qt gives the whole text, or a redraw
+// would leave slivers of the text before it.
+void PlatformTest::textWidthsAreThoseOfTheShapedText() {
+    platform::FontCache fonts(kFont);
+    std::vector<std::string> texts = {"  ", "経過時間0秒", "経過時間12345秒", "仮定数897",
+                                      "仮定数3120105", "仮定法12回目", "表示", "空白",
+                                      "          \u3000         ", "赤色はＮＧ：青・緑はＯＫ"};
+    for (int v = 0; v <= 28; ++v) texts.push_back(std::to_string(v));
+    for (const int points : {8, 9, 10, 12, 15, 18, 20, 25}) {
+        const QFontMetrics metrics(platform::fontWithPixelHeight(kFont,
+                                                                 platform::pixelsFromPoints(points)));
+        for (const std::string& t : texts) {
+            QVERIFY2(fonts.width(points, t) == metrics.horizontalAdvance(QString::fromStdString(t)),
+                     (std::to_string(points) + " " + t).c_str());
+        }
+    }
 }
 
 void PlatformTest::openFilterBecomesQtNameFilter() {
