@@ -7,17 +7,22 @@
 
 namespace ana {
 
-template <class V>
-void markUnits(BoardModel<V>& m, unsigned inForce) {
-    const Units<V>& units = Units<V>::table();
+// table: the units, Units<V> or RegionUnits<V>.
+template <class V, class Table>
+void markUnits(BoardModel<V>& m, const Table& units, unsigned inForce) {
     const int w = m.workingSlot;
-    for (int u = 1; u <= Units<V>::kCount; ++u) {
-        if (!(Units<V>::kindOf(u) & inForce)) continue;
+    for (int u = 1; u <= Table::kCount; ++u) {
+        if (!(Table::kindOf(u) & inForce)) continue;
         for (const CellRef& a : units.members(u)) {
             const int v = m.at(a.column, a.row, w);
             for (const CellRef& b : units.members(u)) m.at(b.column, b.row, v) = 1;
         }
     }
+}
+
+template <class V>
+void markUnits(BoardModel<V>& m, unsigned inForce) {
+    markUnits(m, Units<V>::table(), inForce);
 }
 
 }  // namespace ana

@@ -29,12 +29,15 @@ struct OutcomeRules {
     unsigned unitsInForce;
 };
 
-template <class V>
-void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const OutcomeRules& rules) {
+// clean(slot): the layer breaks no rule in force (no repeat in a unit, and whatever
+// else a family's rules ask of a complete board).
+template <class V, class Clean>
+void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const OutcomeRules& rules,
+                 Clean&& clean) {
     constexpr int cells = V::kSide * V::kSide;
     m.filledCount = m.countValues(m.workingSlot);
     if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
-        !hasRepeatedValue(m, m.workingSlot, rules.unitsInForce)) {
+        clean(m.workingSlot)) {
         canvas.setLabel(2, text::kPerfect);
         canvas.setLabel(3, text::kBlueIsTheAnswer);
         if (files.enabled) renameWithPerfectMark(m.currentFileName);
@@ -43,7 +46,7 @@ void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const Outc
     canvas.setLabel(2, text::kBad);
     m.filledCount = m.countValues(m.answerSlot);
     if (m.filledCount == cells && (m.outcomeState == 2 || !rules.assumedNeedsNormalEnd) &&
-        m.solutionCount <= 1 && !hasRepeatedValue(m, m.answerSlot, rules.unitsInForce)) {
+        m.solutionCount <= 1 && clean(m.answerSlot)) {
         canvas.setLabel(2, text::kPerfectByAssumption);
         canvas.setLabel(3, rules.assumedLabel3);
         if (files.enabled &&
@@ -51,6 +54,12 @@ void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const Outc
             renameWithPerfectMark(m.currentFileName);
         }
     }
+}
+
+template <class V>
+void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const OutcomeRules& rules) {
+    outcomeStep(m, canvas, files, rules,
+                [&](int slot) { return !hasRepeatedValue(m, slot, rules.unitsInForce); });
 }
 
 }  // namespace ana

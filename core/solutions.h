@@ -23,10 +23,10 @@ void mergeSolution(BoardModel<V>& m) {
 }
 
 // True when some unit in force holds a value 1..N of the layer twice.
-template <class V>
-bool hasRepeatedValue(const BoardModel<V>& m, int slot, unsigned inForce = kClassicUnits) {
-    using U = Units<V>;
-    const U& units = U::table();
+// units: Units<V> or RegionUnits<V>.
+template <class V, class Table>
+bool hasRepeatedValue(const BoardModel<V>& m, const Table& units, int slot, unsigned inForce) {
+    using U = Table;
     uint32_t seen[U::kCount + 1]{};
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
@@ -41,6 +41,11 @@ bool hasRepeatedValue(const BoardModel<V>& m, int slot, unsigned inForce = kClas
         }
     }
     return false;
+}
+
+template <class V>
+bool hasRepeatedValue(const BoardModel<V>& m, int slot, unsigned inForce = kClassicUnits) {
+    return hasRepeatedValue(m, Units<V>::table(), slot, inForce);
 }
 
 // A layer holding 1..N in every cell and no repeat in a unit in force.

@@ -5,9 +5,11 @@
 // (the diagonal option, say), so marking, clash tests and duplicate scans loop over
 // the units in force and a new kind of unit needs no new scan.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace ana {
 
@@ -22,6 +24,7 @@ enum UnitKind : unsigned {
     kColumnUnits = 2,
     kBoxUnits = 4,
     kDiagonalUnits = 8,
+    kRegionUnits = 16,  // regions drawn on the board: colour regions, jigsaw pieces
 };
 inline constexpr unsigned kClassicUnits = kRowUnits | kColumnUnits | kBoxUnits;
 
@@ -101,6 +104,65 @@ class Units {
     }
 
     std::array<std::array<CellRef, kSide>, kCount + 1> m_members{};
+    std::array<std::array<CellUnits, V::kIndexRange>, V::kIndexRange> m_unitsOf{};
+};
+
+// The fixed units of Units<V> and after them N regions drawn on the board (the colour
+// regions), each with up to N members, built when the regions are known. A region with
+// fewer than N members holds what it has; an empty one holds nothing.
+template <class V>
+class RegionUnits {
+  public:
+    using Fixed = Units<V>;
+    static constexpr int kSide = V::kSide;
+    static constexpr int kFixed = Fixed::kCount;
+    static constexpr int kCount = kFixed + kSide;
+    static constexpr int kMostPerCell = Fixed::kMostPerCell + 1;
+
+    static constexpr int region(int k) { return kFixed + k; }
+    static constexpr UnitKind kindOf(int u) { return u <= kFixed ? Fixed::kindOf(u) : kRegionUnits; }
+
+    RegionUnits() { setRegions({}); }
+
+    // regions[k - 1]: the cells of region k in the order they are listed.
+    void setRegions(const std::array<std::vector<CellRef>, kSide>& regions) {
+        const Fixed& fixed = Fixed::table();
+        for (int u = 1; u <= kFixed; ++u) {
+            const auto members = fixed.members(u);
+            m_members[u].assign(members.begin(), members.end());
+        }
+        for (int c = 0; c < V::kIndexRange; ++c) {
+            for (int r = 0; r < V::kIndexRange; ++r) {
+                const auto ids = fixed.unitsOf(c, r);
+                CellUnits& list = m_unitsOf[c][r];
+                list.count = static_cast<int>(ids.size());
+                std::copy(ids.begin(), ids.end(), list.ids.begin());
+            }
+        }
+        for (int k = 1; k <= kSide; ++k) {
+            auto& members = m_members[region(k)];
+            members.clear();
+            for (const CellRef& cell : regions[k - 1]) {
+                if (members.size() == static_cast<size_t>(kSide)) break;
+                members.push_back(cell);
+                CellUnits& list = m_unitsOf[cell.column][cell.row];
+                list.ids[list.count++] = static_cast<int16_t>(region(k));
+            }
+        }
+    }
+
+    std::span<const CellRef> members(int u) const { return m_members[u]; }
+    std::span<const int16_t> unitsOf(int column, int row) const {
+        const CellUnits& list = m_unitsOf[column][row];
+        return std::span<const int16_t>(list.ids.data(), list.count);
+    }
+
+  private:
+    struct CellUnits {
+        std::array<int16_t, kMostPerCell> ids{};
+        int count = 0;
+    };
+    std::array<std::vector<CellRef>, kCount + 1> m_members;
     std::array<std::array<CellUnits, V::kIndexRange>, V::kIndexRange> m_unitsOf{};
 };
 

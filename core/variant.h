@@ -21,6 +21,7 @@ struct RecordLayout {
     int working = 0;
     int entry = 0;
     int recordSize = 0;  // slots per record, slot 0 included
+    int colour = 0;      // the colour family's cell colours, between working and entry
 };
 
 // ana9x9's record: the seven layers right above the candidate flags.
@@ -42,6 +43,20 @@ constexpr RecordLayout largeLayout(int n, bool savedFlags, int recordSize) {
             at + 10,
             at + 11,
             recordSize};
+}
+
+// The colour family's record: base and checkpoint, a slot left unused, then answer,
+// working, colour and entry; no given layer and no exclusion count.
+constexpr RecordLayout colourLayout(int n, int recordSize) {
+    RecordLayout l;
+    l.base = n + 1;
+    l.checkpoint = n + 2;
+    l.answer = n + 4;
+    l.working = n + 5;
+    l.colour = n + 6;
+    l.entry = n + 7;
+    l.recordSize = recordSize;
+    return l;
 }
 
 // Stack entries: row, column and value as digits of one base (10 or 100); the
@@ -67,12 +82,19 @@ struct VariantDescription {
 
 constexpr bool layoutIsSound(const VariantDescription& d) {
     const RecordLayout& l = d.layout;
-    const int lowest = l.savedFlags ? l.savedFlags + d.side : d.side + 1;
-    return (l.savedFlags == 0 || l.savedFlags == d.side + 1) && l.base >= lowest &&
-           l.base < l.checkpoint && l.checkpoint < l.given && l.given < l.exclusion &&
-           l.exclusion < l.answer && l.answer < l.working && l.working < l.entry &&
-           l.entry < l.recordSize && (l.openValues == 0 || l.openValues + 3 < l.answer) &&
-           d.side % d.boxWidth == 0 && d.side % d.boxHeight == 0 &&
+    // The layers present, lowest first, each above the one before it.
+    const int order[] = {l.base,   l.checkpoint, l.given,  l.exclusion,
+                         l.openValues ? l.openValues + 3 : 0,
+                         l.answer, l.working,    l.colour, l.entry};
+    int below = l.savedFlags ? l.savedFlags + d.side - 1 : d.side;
+    for (const int slot : order) {
+        if (slot == 0) continue;
+        if (slot <= below) return false;
+        below = slot;
+    }
+    return (l.savedFlags == 0 || l.savedFlags == d.side + 1) && l.base != 0 &&
+           l.checkpoint != 0 && l.answer != 0 && l.working != 0 && l.entry != 0 &&
+           l.entry < l.recordSize && d.side % d.boxWidth == 0 && d.side % d.boxHeight == 0 &&
            d.boxWidth * d.boxHeight == d.side && d.indexRange > d.side &&
            (d.stack.entryBase == 10 || d.stack.entryBase == 100) && d.side < d.stack.entryBase;
 }
@@ -88,6 +110,7 @@ struct VariantOf {
     static constexpr int kIndexRange = D.indexRange;
     static constexpr int kSlots = D.layout.recordSize;
     static constexpr RecordLayout kLayers = D.layout;
+    static constexpr int kColourSlot = D.layout.colour;
     static constexpr int kAmbiguous = D.ambiguous;
     static constexpr int kStackCapacity = D.stack.capacity;
     static constexpr int kEntryBase = D.stack.entryBase;
