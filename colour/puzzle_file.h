@@ -1,0 +1,130 @@
+#pragma once
+// The colour puzzle file: the genre digit, the diagonal and box options ("1" or "0") and
+// CR LF, then N lines of the entry layer and N lines of the colour layer, each N cell
+// characters and CR LF, 5 + 2N(N + 2) bytes. A cell is a space for 0, "1".."9", or "a",
+// "b", "c" for 10..12. Files are named from the genre and the first row (ana12c) or the
+// first two rows (ana9c) of the entry layer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "colour/colour_model.h"
+#include "core/file_io.h"
+#include "core/outcome.h"
+
+namespace ana::colour {
+
+template <class V>
+constexpr std::size_t puzzleFileBytes() {
+    return 5 + 2 * static_cast<std::size_t>(V::kSide) * (V::kSide + 2);
+}
+
+// The genre's digit and caption, as the file name starts.
+inline const char* genreText(Genre g) {
+    switch (g) {
+        case Genre::Plain:
+            return "1通常";
+        case Genre::TwoTone:
+            return "2ﾂｰﾄﾝｶﾗｰ";
+        case Genre::Jigsaw:
+            return "3ジグザグ";
+        case Genre::EvenOdd:
+            return "4偶数奇数";
+        case Genre::FullColour:
+            return "5ﾌﾙｶﾗｰ";
+    }
+    return "";
+}
+
+// The file character of a value or colour 0..N; a space for anything else.
+template <class V>
+char fileCharacter(int v) {
+    if (v < 1 || v > V::kSide) return ' ';
+    return v <= 9 ? static_cast<char>('0' + v) : static_cast<char>('a' + v - 10);
+}
+
+// The value or colour a file character names, 0 when it names none of the program's.
+template <class V>
+int16_t valueOfCharacter(char ch) {
+    if (ch >= '1' && ch <= '9') return static_cast<int16_t>(ch - '0');
+    if (ch >= 'a' && ch - 'a' + 10 <= V::kSide) return static_cast<int16_t>(ch - 'a' + 10);
+    return 0;
+}
+
+// ana9c "3ジグザグ4829+7+.txt": the values of rows 1 and 2, each row ended by "+";
+// ana12c "1通常5]]12]]]]]]]]]]+.txt": every column of row 1 and "]", then "+".
+// "仮" before ".txt" when tentative.
+template <class V>
+std::string puzzleFileName(const ColourModel<V>& m) {
+    std::string name = genreText(m.genre.load());
+    const int rows = V::kSide == 9 ? 2 : 1;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int v = m.at(c, r, m.entrySlot);
+            if (v != 0) name += std::to_string(v);
+            if (V::kSide != 9) name += "]";
+        }
+        name += "+";
+    }
+    return name + (m.tentativeFlag == 1 ? ana::text::kTentativeMark : "") + ".txt";
+}
+
+template <class V>
+std::string puzzleFileContents(const ColourModel<V>& m) {
+    std::string bytes;
+    bytes.reserve(puzzleFileBytes<V>());
+    bytes += static_cast<char>('0' + static_cast<int>(m.genre.load()));
+    bytes += m.diagonalOption ? '1' : '0';
+    bytes += m.boxOption ? '1' : '0';
+    bytes += "\r\n";
+    for (const int slot : {m.entrySlot, ColourModel<V>::kColourSlot}) {
+        for (int r = 1; r <= V::kSide; ++r) {
+            for (int c = 1; c <= V::kSide; ++c) bytes += fileCharacter<V>(m.at(c, r, slot));
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
+// Creates the save folders as needed, makes the path the current file name and writes
+// the file; the message names the path and the reason.
+template <class V>
+IoResult writePuzzleFile(ColourModel<V>& m) {
+    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
+    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
+    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileContents(m));
+    if (!r) r.reason = "ファイル " + m.currentFileName + " を作成できません: " + r.reason;
+    return r;
+}
+
+// Applies the bytes of a puzzle file. A genre digit "1".."5" is handed to
+// chooseGenre(Genre), which makes it the genre as the genre button does (its handler
+// runs when the genre changes, and may set the box option or write the full-colour
+// pattern); the option bytes come after it and so override the handler. Then every cell
+// of the entry and colour layers takes the value at its fixed position: a byte naming
+// none, or a position past the end of a short file, leaves the cell empty and
+// uncoloured, so no colour a handler wrote outlives a file that does not state it. A
+// missing option byte leaves that option as it was. The line ends are not looked at.
+template <class V, class ChooseGenre>
+void readPuzzleBytes(ColourModel<V>& m, std::string_view bytes, ChooseGenre&& chooseGenre) {
+    if (bytes.size() > 0 && bytes[0] >= '1' && bytes[0] <= '5') {
+        chooseGenre(static_cast<Genre>(bytes[0] - '0'));
+    }
+    if (bytes.size() > 1) m.diagonalOption = bytes[1] == '1';
+    if (bytes.size() > 2) m.boxOption = bytes[2] == '1';
+    constexpr std::size_t line = V::kSide + 2;
+    constexpr std::size_t layer = V::kSide * line;
+    const int slots[2] = {m.entrySlot, ColourModel<V>::kColourSlot};
+    for (std::size_t l = 0; l < 2; ++l) {
+        for (int r = 1; r <= V::kSide; ++r) {
+            for (int c = 1; c <= V::kSide; ++c) {
+                const std::size_t at = 5 + l * layer + (r - 1) * line + (c - 1);
+                m.at(c, r, slots[l]) = at < bytes.size() ? valueOfCharacter<V>(bytes[at]) : 0;
+            }
+        }
+    }
+}
+
+}  // namespace ana::colour
