@@ -6,11 +6,14 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "colour/colour_variant.h"
 #include "core/board_model.h"
+#include "core/clock.h"
 #include "core/units.h"
 
 namespace ana {
@@ -42,6 +45,9 @@ class ColourModel : public BoardModel<V> {
     std::atomic<bool> backgroundOverwrite{true};
     std::atomic<bool> numberOverwrite{true};
 
+    // The clock as days with a fraction; tests put their own in, so runs draw alike.
+    std::function<double()> clock = nowDays;
+
     int selectedColour = 0;
     int patternFlag = 0;
     int finishedFlag = 0;
@@ -61,6 +67,14 @@ class ColourModel : public BoardModel<V> {
         return u;
     }
 
+    // What the full redraw last drew on each cell, so that a round which changed nothing
+    // there draws nothing; kNotShown once anything else drew there. Likewise the elapsed
+    // seconds on the status line.
+    static constexpr uint64_t kNotShown = ~uint64_t{0};
+    std::array<uint64_t, V::kIndexRange * V::kIndexRange> shownCells = notShown();
+    long long shownElapsed = -1;
+    void forgetShownCells() { shownCells = notShown(); }
+
     int colourAt(int column, int row) const { return this->at(column, row, kColourSlot); }
 
     // Under 偶数奇数: 2 for an even cell (colour 1), 1 for an odd cell (no colour), 0 for a
@@ -73,6 +87,13 @@ class ColourModel : public BoardModel<V> {
     bool breaksParity(int column, int row, int value) const {
         const int p = parityOf(column, row);
         return (p == 2 && value % 2 != 0) || (p == 1 && value % 2 == 0);
+    }
+
+  private:
+    static std::array<uint64_t, V::kIndexRange * V::kIndexRange> notShown() {
+        std::array<uint64_t, V::kIndexRange * V::kIndexRange> a{};
+        a.fill(kNotShown);
+        return a;
     }
 };
 

@@ -4,6 +4,7 @@
 // of ana12c). One engine source is built twice from these.
 
 #include <array>
+#include <cstdint>
 
 #include "core/variant.h"
 
@@ -17,6 +18,26 @@ inline constexpr VariantDescription kColour9{
 inline constexpr VariantDescription kColour12{
     12, 4, 3, BoxNumbering::DownFirst, 13, colourLayout(12, 23), 25, {151, 100}, 100, false,
     true};
+
+constexpr uint32_t rgb(int r, int g, int b) {
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+}
+
+// Where a program draws, in client pixels and points.
+struct ColourDrawing {
+    int pitch, textLeft, textTop;  // cell text position: pitch * (c - 1) + textLeft, ...
+    int twoDigitShift;             // values from 10 on start this much further left
+    // The cell background and the white-out, relative to the text position.
+    int backLeft, backTop, backRight, backBottom, whiteBottom;
+    int valueSize, statusSize;
+    bool plainHidesColours;  // ana9c: under 通常 colours show only after a run
+    bool yellowOnBlue;       // ana12c: answers in 空 and 青 cells are yellow
+    std::array<uint32_t, 13> paints;  // per colour number 0..N ($00BBGGRR)
+    int textX(int column, int value) const {
+        return pitch * (column - 1) + textLeft - (value >= 10 ? twoDigitShift : 0);
+    }
+    int textY(int row) const { return pitch * (row - 1) + textTop; }
+};
 
 // How a program analyses and what it says.
 struct ColourProgram {
@@ -44,6 +65,11 @@ struct Colour9 : VariantOf<kColour9> {
         {"", "黄緑が0か9でないです", "緑色が0か9でないです", "水色が0か9でないです",
          "紫色が0か9でないです", "桃色が0か9でないです", "赤色が0か9でないです",
          "橙色が0か9でないです", "黄色が0か9でないです", "灰色が0か9でないです", "", "", ""}};
+    static constexpr ColourDrawing kDrawing{
+        40, 27, 23, 0, -4, 0, 31, 35, 34, 25, 15, true, false,
+        {rgb(255, 255, 255), rgb(0xE8, 0xFF, 0xB0), rgb(0xC0, 0xFF, 0xD0), rgb(0xB8, 0xFF, 0xFF),
+         rgb(0xE0, 0xC8, 0xFF), rgb(0xFF, 0xD0, 0xE8), rgb(0xFF, 0xB0, 0xB8), rgb(0xFF, 0xDC, 0x90),
+         rgb(0xFF, 0xFF, 0xC0), rgb(0xE8, 0xE4, 0xE8), 0, 0, 0}};
 };
 
 struct Colour12 : VariantOf<kColour12> {
@@ -60,6 +86,12 @@ struct Colour12 : VariantOf<kColour12> {
          "黄緑が0か12でないです", "緑色が0か12でないです", "水色が0か12でないです",
          "空色が0か12でないです", "青色が0か12でないです", "紫色が0か12でないです",
          "赤紫が0か12でないです", "紅色が0か12でないです", "灰色が0か12でないです"}};
+    static constexpr ColourDrawing kDrawing{
+        32, 18, 13, 7, -8, -3, 21, 26, 26, 18, 18, false, true,
+        {rgb(255, 255, 255), rgb(0xFF, 0x40, 0x40), rgb(0xFF, 0xA0, 0x40), rgb(0xFF, 0xFF, 0x40),
+         rgb(0xA0, 0xFF, 0x40), rgb(0x40, 0xFF, 0x40), rgb(0x40, 0xFF, 0xFF), rgb(0x40, 0xA0, 0xFF),
+         rgb(0x40, 0x40, 0xFF), rgb(0xA0, 0x40, 0xFF), rgb(0xFF, 0x40, 0xFF), rgb(0xFF, 0x40, 0xA0),
+         rgb(0xA0, 0x9C, 0xA0)}};
 };
 
 }  // namespace ana

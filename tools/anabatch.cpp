@@ -22,7 +22,8 @@ const std::vector<Program>& programs() {
     static const std::vector<Program> kPrograms{
         {"ana9x9", "数独", analyseClassic},     {"ana15", "数独15x15", analyseLarge15},
         {"ana16", "数独16x16", analyseLarge16}, {"ana25", "数独25x25", analyseLarge25},
-        {"ana28", "数独28x28", analyseLarge28},
+        {"ana28", "数独28x28", analyseLarge28}, {"ana9c", "数独color", analyseColour9},
+        {"ana12c", "数独col12", analyseColour12},
     };
     return kPrograms;
 }
@@ -138,6 +139,10 @@ void analyseAll(const Program& program, const Options& o, const std::vector<std:
     std::vector<std::thread> threads;
     for (unsigned j = 0; j < jobs; ++j) threads.emplace_back(work);
     for (std::size_t i = 0; i < files.size(); ++i) {
+std::string refusedLine(const std::string& path, const std::string& message) {
+    return "{\"file\":" + jsonString(path) + ",\"refused\":" + jsonString(message) + "}";
+}
+
         std::unique_lock lock(mutex);
         ready.wait(lock, [&] { return lines[i].has_value(); });
         std::cout << *lines[i] << '\n' << std::flush;

@@ -28,6 +28,8 @@ std::string analyseLarge15(const Options& o, const std::string& path);
 std::string analyseLarge16(const Options& o, const std::string& path);
 std::string analyseLarge25(const Options& o, const std::string& path);
 std::string analyseLarge28(const Options& o, const std::string& path);
+std::string analyseColour9(const Options& o, const std::string& path);
+std::string analyseColour12(const Options& o, const std::string& path);
 
 // What a run leaves for its line.
 struct Outcome {
@@ -44,6 +46,8 @@ struct Outcome {
 // The JSON line of an analysed file, and of a file that could not be read.
 std::string resultLine(const std::string& path, const Outcome& o, int side);
 std::string errorLine(const std::string& path, const std::string& reason);
+// A file whose colouring the analyse button refuses, with the message it shows.
+std::string refusedLine(const std::string& path, const std::string& message);
 
 // JSON pieces of the lines.
 std::string jsonString(const std::string& s);

@@ -1,0 +1,131 @@
+#pragma once
+// The colour programs' board drawings: status reset, white-out, clear board and the full
+// redraw, which paints each cell's colour, then its working value in red, its answer in
+// blue once the board is settled, and its entered value in black. The analysis run
+// draws through these from its worker, the window from the user-interface thread.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "colour/colour_checks.h"
+#include "colour/colour_model.h"
+#include "core/assumption_stack.h"
+#include "core/canvas.h"
+#include "core/clock.h"
+
+namespace ana::colour {
+
+namespace text {
+// Ten spaces, an ideographic space and nine spaces.
+inline constexpr const char* kBlankStatus = "          \u3000         ";
+inline constexpr const char* kElapsed = "経過時間";
+inline constexpr const char* kSeconds = "秒";
+}  // namespace text
+
+inline constexpr Colour kYellow = 0x00FFFF;
+
+template <class V>
+Rect backgroundRect(int column, int row, int bottom) {
+    constexpr const ColourDrawing& D = V::kDrawing;
+    const int x = D.textX(column, 0), y = D.textY(row);
+    return Rect{x + D.backLeft, y + D.backTop, D.backRight - D.backLeft, bottom - D.backTop};
+}
+
+template <class V>
+void statusReset(ColourModel<V>& m, Canvas& canvas) {
+    for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
+    canvas.setBrushColour(colour::kWhite);
+    canvas.textOut(20, 410, text::kBlankStatus);
+    canvas.textOut(220, 410, text::kBlankStatus);
+    m.shownElapsed = -1;
+    clearStack(m);
+}
+
+template <class V>
+void whiteOut(ColourModel<V>& m, Canvas& canvas) {
+    canvas.setBrushColour(colour::kWhite);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            canvas.fillRect(backgroundRect<V>(c, r, V::kDrawing.whiteBottom));
+        }
+    }
+    m.forgetShownCells();
+}
+
+// What a cell shows, packed: its colour, whether its background is painted, and the
+// values drawn over it in order.
+template <class V>
+uint64_t cellFace(const ColourModel<V>& m, int c, int r, bool fill, bool answers) {
+    const int answer = m.at(c, r, m.answerSlot);
+    const int shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
+    return static_cast<uint64_t>(m.colourAt(c, r) & 0xFF) | uint64_t{fill} << 8 |
+           static_cast<uint64_t>(m.at(c, r, m.workingSlot) & 0xFF) << 16 |
+           static_cast<uint64_t>(shownAnswer) << 24 |
+           static_cast<uint64_t>(m.at(c, r, m.entrySlot) & 0xFF) << 32;
+}
+
+// The full redraw. A cell that would be drawn as it was last time, with nothing drawn
+// over it since, is left alone: the run redraws the board every round.
+template <class V>
+void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
+    constexpr const ColourDrawing& D = V::kDrawing;
+    const bool fill = !(D.plainHidesColours && m.genre == Genre::Plain && m.finishedFlag == 0);
+    const bool answers = m.changedFlag == 0;
+    canvas.beginUpdate();
+    canvas.setFontSize(D.valueSize);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int k = m.colourAt(c, r);
+            const Colour paint = D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
+            canvas.setBrushColour(paint);
+            const uint64_t face = cellFace(m, c, r, fill, answers);
+            uint64_t& last = m.shownCells[static_cast<size_t>(r * V::kIndexRange + c)];
+            if (face == last) continue;
+            last = face;
+            if (fill) canvas.fillRect(backgroundRect<V>(c, r, D.backBottom));
+            const int y = D.textY(r);
+            auto draw = [&](int v, Colour colour) {
+                canvas.setFontColour(colour);
+                canvas.textOut(D.textX(c, v), y, std::to_string(v));
+            };
+            if (const int w = m.at(c, r, m.workingSlot); w != 0) draw(w, colour::kRed);
+            if (const int a = m.at(c, r, m.answerSlot); answers && a >= 1 && a <= V::kSide) {
+                draw(a, D.yellowOnBlue && (k == 7 || k == 8) ? kYellow : colour::kBlue);
+            }
+            if (const int e = m.at(c, r, m.entrySlot); e != 0) draw(e, colour::kBlack);
+        }
+    }
+    countColours(m);
+    m.currentTime = m.clock();
+    const long long seconds = wholeSecondsBetween(m.startTime, m.currentTime);
+    if (seconds != m.shownElapsed) {
+        m.shownElapsed = seconds;
+        canvas.setFontSize(D.statusSize);
+        canvas.setFontColour(colour::kTimeGreen);
+        canvas.textOut(220, 410, text::kElapsed + std::to_string(seconds) + text::kSeconds);
+    }
+    canvas.endUpdate();
+}
+
+// The clear box: an empty, uncoloured board. The dirty flag and the current file name stay.
+template <class V>
+void clearBoard(ColourModel<V>& m, Canvas& canvas) {
+    statusReset(m, canvas);
+    m.selectedValue = 0;
+    m.selectedColour = 0;
+    m.tentativeFlag = 0;
+    m.clearUpTo(m.entrySlot);
+    whiteOut(m, canvas);
+}
+
+// The display button.
+template <class V>
+void displayRequest(ColourModel<V>& m, Canvas& canvas) {
+    if (m.runningFlag == 1) return;
+    whiteOut(m, canvas);
+    m.startTime = m.clock();
+    fullRedraw(m, canvas);
+}
+
+}  // namespace ana::colour

@@ -1,0 +1,19 @@
+#pragma once
+// The colour programs' analysis run as the window and anabatch start it, compiled once
+// per program in colour_engine.cpp.
+
+#include "colour/analysis.h"
+
+namespace ana::colour {
+
+// The run with the program's own check. The running flag must already be 1.
+template <class V>
+RunReport analyse(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write,
+                  const RunOptions& options = {});
+
+extern template RunReport analyse(ColourModel<Colour9>&, Canvas&, PuzzleWriter<Colour9>,
+                                  const RunOptions&);
+extern template RunReport analyse(ColourModel<Colour12>&, Canvas&, PuzzleWriter<Colour12>,
+                                  const RunOptions&);
+
+}  // namespace ana::colour

@@ -1,0 +1,106 @@
+#pragma once
+// The requests of the colour programs' buttons on the model and the board, without the
+// window: load (in two halves around the file dialog), save, analyse and display. The
+// window binds its buttons to these and shows the messages; anabatch calls the same.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "colour/board_view.h"
+#include "colour/colour_checks.h"
+#include "colour/genres.h"
+#include "colour/puzzle_file.h"
+#include "core/file_io.h"
+
+namespace ana::colour {
+
+namespace text {
+inline constexpr const char* kEdited = "書き込みあり";
+}  // namespace text
+
+// Load, before the dialog: an empty, uncoloured board with a fresh status line.
+template <class V>
+void emptyBoardForLoad(ColourModel<V>& m, Canvas& canvas) {
+    m.finishedFlag = 0;
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    m.clearUpTo(m.entrySlot);
+    m.dirtyFlag = 0;
+}
+
+// How a load makes a genre current: the window checks the genre's button, whose handler
+// runs when the genre changes; without a window the handler runs directly.
+template <class V>
+using GenreChooser = std::function<void(Genre)>;
+
+template <class V>
+GenreChooser<V> genreHandler(ColourModel<V>& m) {
+    return [&m](Genre g) {
+        if (g != m.genre) chooseGenre(m, g);
+    };
+}
+
+// Load, after the dialog: the chosen file becomes the current file, its genre, options,
+// values and colours the board's. Nothing chosen reads nothing. A file that cannot be
+// read leaves the board empty and no current file; the result names it and the reason.
+template <class V>
+IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas,
+                        const std::optional<std::string>& chosen, const GenreChooser<V>& genre) {
+    IoResult result;
+    if (chosen) {
+        std::string bytes;
+        result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
+        if (result) {
+            m.currentFileName = *chosen;
+            readPuzzleBytes(m, bytes, genre);
+        } else {
+            result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;
+            m.currentFileName = std::string(20, ' ');
+        }
+    }
+    m.startTime = m.clock();
+    fullRedraw(m, canvas);
+    return result;
+}
+
+// Save: the puzzle on every press, then a "仮" file when the last run found several
+// solutions.
+template <class V>
+IoResult saveRequest(ColourModel<V>& m, Canvas& canvas) {
+    if (m.runningFlag == 1) return {};
+    statusReset(m, canvas);
+    m.tentativeFlag = 0;
+    IoResult result = writePuzzleFile(m);
+    if (result && m.solutionCount > 1) {
+        m.tentativeFlag = 1;
+        result = writePuzzleFile(m);
+    }
+    if (result) {
+        m.dirtyFlag = 0;
+        canvas.setLabel(1, "");
+    }
+    return result;
+}
+
+// Analyse, before the worker: the resets, then the checks of the colours; a refusal's
+// message goes to Label3. True when a run is to start; the running flag is then 1, set
+// before the worker starts.
+template <class V>
+bool analyseRequest(ColourModel<V>& m, Canvas& canvas) {
+    if (m.runningFlag == 1) return false;
+    m.changedFlag = 2;
+    m.outcomeState = 2;
+    m.filledCount = 0;
+    m.finishedFlag = 0;
+    m.tentativeFlag = 0;
+    if (const auto fault = analyseChecks(m)) {
+        canvas.setLabel(3, *fault);
+        return false;
+    }
+    if constexpr (V::kSide != 9) m.startTime = m.clock();
+    m.runningFlag = 1;
+    return true;
+}
+
+}  // namespace ana::colour

@@ -1,0 +1,252 @@
+// The colour programs' check and run: the program's check against the plain reading,
+// move for move, for every genre; the analyse button's checks; and the deductions, stops
+// and verdicts that matter, on small fixtures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "colour/colour_engine.h"
+#include "colour/genres.h"
+#include "colour_cases.h"
+#include "colour_plain_check.h"
+#include "digest_canvas.h"
+
+namespace ana {
+namespace {
+
+using colour::analyseChecks;
+
+std::string layer(const auto& m, int slot) {
+    std::string s;
+    for (int r = 1; r <= m.kSide; ++r) {
+        for (int c = 1; c <= m.kSide; ++c) s += std::to_string(m.at(c, r, slot)) + ",";
+    }
+    return s;
+}
+
+// The run up to its search: checks passed, entry copied, first propagation made. False
+// when there is nothing to search.
+// A clock one second further at every reading, so every redraw draws the time.
+struct SteppingClock {
+    double days = 1000.0;
+    double operator()() { return days += 1.0 / 86400.0; }
+};
+
+template <class V>
+bool prepareSearch(ColourModel<V>& m, const testing::ColourCase& c) {
+    testing::setColourCase(m, c);
+    m.clock = SteppingClock{};
+    if (analyseChecks(m)) return false;
+    m.startTime = 1000.0;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    colour::propagateUntilSettled(m);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+    return m.filledCount < V::kSide * V::kSide && !colour::hasCellWithoutValue(m);
+}
+
+template <class V>
+void sameMovesAsThePlainReading(const char* program) {
+    int compared[6] = {};
+    for (const testing::ColourCase& c : testing::colourCases(program)) {
+        ColourModel<V> plain, fast;
+        if (!prepareSearch(plain, c) || !prepareSearch(fast, c)) continue;
+        SCOPED_TRACE(c.name);
+        testing::DigestCanvas plainCanvas, fastCanvas;
+        using Check = void (*)(ColourModel<V>&, Canvas&);
+        colour::SearchRules<V, Check> plainRules{testing::plainColourCheck<V>};
+        colour::SearchRules<V, Check> fastRules{colour::consistencyCheck<V>};
+        const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
+        const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        EXPECT_EQ(a.checks, b.checks);
+        EXPECT_EQ(a.rounds, b.rounds);
+        EXPECT_EQ(plain.solutionCount, fast.solutionCount);
+        EXPECT_EQ(plain.outcomeState, fast.outcomeState);
+        EXPECT_EQ(plain.changedFlag, fast.changedFlag);
+        EXPECT_EQ(plain.filledCount, fast.filledCount);
+        EXPECT_EQ(plain.stackTop, fast.stackTop);
+        EXPECT_EQ(plain.stack, fast.stack);
+        for (int slot : {plain.workingSlot, plain.answerSlot, plain.checkpointSlot}) {
+            EXPECT_EQ(layer(plain, slot), layer(fast, slot)) << "slot " << slot;
+        }
+        EXPECT_EQ(plainCanvas.digest(), fastCanvas.digest()) << "the same drawings";
+        ++compared[static_cast<int>(c.genre)];
+    }
+    for (int g = 1; g <= 5; ++g) EXPECT_GE(compared[g], 2) << program << " genre " << g;
+}
+
+TEST(ColourCheck, MakesTheSameMovesAsThePlainReadingInEveryGenre) {
+    sameMovesAsThePlainReading<Colour9>("ana9c");
+    sameMovesAsThePlainReading<Colour12>("ana12c");
+}
+
+// A board of the side given by rows of characters ('.' empty); colours likewise.
+template <class V>
+void setRows(ColourModel<V>& m, int slot, const std::vector<std::string>& rows) {
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+        for (int c = 1; c <= V::kSide && c <= static_cast<int>(rows[r - 1].size()); ++c) {
+            m.at(c, r, slot) = static_cast<int16_t>(testing::colourCharValue(rows[r - 1][c - 1]));
+        }
+    }
+}
+
+TEST(ColourChecks, NameTheFirstFaultInTheirOrder) {
+    struct Case {
+        const char* what;
+        Genre genre;
+        std::vector<std::string> colours;
+        const char* message;  // "" when the run may start
+    };
+    const Case cases[] = {
+        {"no colour at all", Genre::TwoTone, {}, ""},
+        {"colour 2 on 8 cells and 5 on 10", Genre::TwoTone,
+         {"22222222.", "555555555", "5........"}, "緑色が0か9でないです"},
+        {"通常 looks at no count", Genre::Plain, {"22222222."}, ""},
+        {"three colours of nine under ジグザグ", Genre::Jigsaw,
+         {"111111111", "222222222", "333333333"}, ""},
+        // Row 1 holds four cells of colour 1, column 1 three.
+        {"column 1 short", Genre::EvenOdd,
+         {"1111.....", ".........", "........."}, "横1行目・黄緑が４つないです"},
+    };
+    for (const Case& c : cases) {
+        ColourModel<Colour9> m;
+        m.genre = c.genre;
+        setRows(m, m.kColourSlot, c.colours);
+        const auto fault = analyseChecks(m);
+        EXPECT_EQ(fault.value_or(""), c.message) << c.what;
+    }
+}
+
+TEST(ColourChecks, ParityLinesAlternateRowsAndColumns) {
+    // Every line has four cells of colour 1 but row 3, which has three.
+    ColourModel<Colour9> m;
+    m.genre = Genre::EvenOdd;
+    setRows(m, m.kColourSlot,
+            {"1111.....", ".1111....", "..111....", "...1111..", "....1111.", ".....1111",
+             "1.....111", "11.....11", "111.....1"});
+    // Columns 1 and 2 hold their four; row 3 is the first line short.
+    EXPECT_EQ(analyseChecks(m).value_or(""), "縦3行目・黄緑が４つないです");
+
+    ColourModel<Colour12> twelve;
+    twelve.genre = Genre::EvenOdd;
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 12; ++c) {
+            twelve.at(c, r, twelve.kColourSlot) = static_cast<int16_t>((r + c) % 2 == 0 ? 1 : 0);
+        }
+    }
+    EXPECT_FALSE(analyseChecks(twelve));
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 12; ++c) {
+            int16_t& k = twelve.at(c, r, twelve.kColourSlot);
+            if (k == 1) k = 4;  // 黄緑 is no even colour in ana12c
+        }
+    }
+    EXPECT_EQ(analyseChecks(twelve).value_or(""), "縦1行目・黄緑が6つないです");
+}
+
+TEST(ColourPropagation, ParitySinglesTakeTheOneValueOfTheirParityLeft) {
+    ColourModel<Colour9> m;
+    m.genre = Genre::EvenOdd;
+    // Cell (9, 1) is even; its row holds 2, 4 and 6. Cell (9, 2) is odd; its row holds
+    // 1, 3, 5 and 9.
+    setRows(m, m.kColourSlot, {"........1"});
+    setRows(m, m.workingSlot, {"246......", "1359....."});
+    colour::buildColourTable(m);
+    colour::propagationPass(m);
+    EXPECT_EQ(m.at(9, 1, m.workingSlot), 8);
+    EXPECT_EQ(m.at(9, 2, m.workingSlot), 7);
+    // A cell of another colour gets nothing: it has no parity rule.
+    setRows(m, m.kColourSlot, {"........3"});
+    m.at(9, 1, m.workingSlot) = 0;
+    colour::propagationPass(m);
+    EXPECT_EQ(m.at(9, 1, m.workingSlot), 0);
+}
+
+// The centre of ana9c lies on both diagonals: a repeat on the anti-diagonal through it
+// is rejected in the same check, by the scan, though the top-cell test looks at the main
+// diagonal only.
+TEST(ColourCheck, TheCentreOnBothDiagonalsIsHeldToTheAntiDiagonal) {
+    ColourModel<Colour9> m;
+    m.diagonalOption = true;
+    m.boxOption = false;
+    setRows(m, m.workingSlot, {"........5"});  // (9, 1) is on the anti-diagonal
+    colour::buildColourTable(m);
+    m.copyLayer(m.baseSlot, m.workingSlot);
+    m.stackTop = 2;
+    m.stack[2] = StackEntry<Colour9>::make(5, 5, 5);
+    m.solutionCount = 0;
+    RecordingCanvas canvas;
+    colour::consistencyCheck(m, canvas);
+    EXPECT_EQ(m.stack[2], StackEntry<Colour9>::make(5, 5, 6)) << "5 was refused";
+}
+
+TEST(ColourCheck, Ana12cBoxTechniquesPlaceInTheCheckButNotInTheFirstPropagation) {
+    // Value 1 excluded from 11 cells of box 1 (columns 1..4, rows 1..3) by rows and
+    // columns: the twelfth cell (4, 3) can hold it.
+    ColourModel<Colour12> m;
+    setRows(m, m.entrySlot,
+            {"....1.......", "........1...", "", "", "", "", "", "", "", "", "", ""});
+    m.at(1, 5, m.entrySlot) = 1;
+    m.at(2, 8, m.entrySlot) = 1;
+    m.at(3, 11, m.entrySlot) = 1;
+    colour::buildColourTable(m);
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    colour::propagateUntilSettled(m);
+    EXPECT_EQ(m.at(4, 3, m.workingSlot), 0);
+    m.copyLayer(m.baseSlot, m.workingSlot);
+    m.stackTop = 2;
+    m.stack[2] = StackEntry<Colour12>::make(12, 12, 2);
+    RecordingCanvas canvas;
+    colour::consistencyCheck(m, canvas);
+    EXPECT_EQ(m.at(4, 3, m.workingSlot), 1);
+}
+
+TEST(ColourStack, TheAssumptionCountReadsValuesAsDecimalDigits) {
+    ColourModel<Colour12> m;
+    m.stack[2] = StackEntry<Colour12>::make(1, 1, 12);
+    m.stack[3] = StackEntry<Colour12>::make(1, 2, 3);
+    m.stack[4] = StackEntry<Colour12>::make(1, 3, 10);
+    m.stack[5] = StackEntry<Colour12>::make(1, 4, 5);
+    EXPECT_EQ(colour::assumptionCount(m), 12405);
+    EXPECT_EQ(m.stack[2], 10112);
+}
+
+// Whole runs on a null canvas, no files.
+template <class V>
+RunReport run(ColourModel<V>& m) {
+    m.runningFlag = 1;
+    colour::RunOptions options;
+    options.files.enabled = false;
+    NullCanvas canvas;
+    return colour::analyse<V>(m, canvas, nullptr, options);
+}
+
+TEST(ColourRun, ACompleteBoardWithARepeatInABoxIsNoAnswer) {
+    // Rows and columns hold every value once, but the boxes repeat.
+    ColourModel<Colour9> m;
+    setRows(m, m.entrySlot,
+            {"123456789", "234567891", "345678912", "456789123", "567891234", "678912345",
+             "789123456", "891234567", "912345678"});
+    colour::buildColourTable(m);
+    run(m);
+    EXPECT_EQ(m.outcomeState, 2);
+    EXPECT_EQ(m.tentativeFlag, 1) << "the board is written back as a 仮 puzzle";
+    EXPECT_EQ(m.runningFlag, 0);
+    // Without the box option the same board is a Latin square and solved.
+    ColourModel<Colour9> latin;
+    latin.boxOption = false;
+    setRows(latin, latin.entrySlot,
+            {"123456789", "234567891", "345678912", "456789123", "567891234", "678912345",
+             "789123456", "891234567", "912345678"});
+    colour::buildColourTable(latin);
+    run(latin);
+    EXPECT_EQ(latin.tentativeFlag, 0);
+    EXPECT_EQ(latin.finishedFlag, 1);
+}
+
+}  // namespace
+}  // namespace ana
