@@ -86,6 +86,10 @@ std::string errorLine(const std::string& path, const std::string& reason) {
     return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(reason) + "}";
 }
 
+std::string refusedLine(const std::string& path, const std::string& message) {
+    return "{\"file\":" + jsonString(path) + ",\"refused\":" + jsonString(message) + "}";
+}
+
 void splitSaveFolder(const std::string& folder, std::string& root, std::string& saveFolder) {
     saveFolder = folder;
     const std::size_t slash = folder.find_last_of('/');
@@ -139,10 +143,6 @@ void analyseAll(const Program& program, const Options& o, const std::vector<std:
     std::vector<std::thread> threads;
     for (unsigned j = 0; j < jobs; ++j) threads.emplace_back(work);
     for (std::size_t i = 0; i < files.size(); ++i) {
-std::string refusedLine(const std::string& path, const std::string& message) {
-    return "{\"file\":" + jsonString(path) + ",\"refused\":" + jsonString(message) + "}";
-}
-
         std::unique_lock lock(mutex);
         ready.wait(lock, [&] { return lines[i].has_value(); });
         std::cout << *lines[i] << '\n' << std::flush;
