@@ -76,7 +76,9 @@ Rate searches(const std::vector<testing::ColourCase>& cases, Check check, double
 
 template <class V>
 void rows(const char* program, double atLeast) {
-    const char* genres[] = {"", "通常", "ﾂｰﾄﾝｶﾗｰ", "ジグザグ", "偶数奇数", "ﾌﾙｶﾗｰ"};
+    // Padded to ten columns as a terminal shows them (half-width katakana take one).
+    const char* genres[] = {"",           "通常      ", "ﾂｰﾄﾝｶﾗｰ   ", "ジグザグ  ",
+                            "偶数奇数  ", "ﾌﾙｶﾗｰ     "};
     const auto all = testing::colourCases(program);
     for (int g = 1; g <= 5; ++g) {
         std::vector<testing::ColourCase> cases;
@@ -90,7 +92,7 @@ void rows(const char* program, double atLeast) {
         const Rate plain = searches<V>(cases, Check{testing::plainColourCheck<V>}, atLeast);
         const double fastRate = fast.checks / fast.seconds;
         const double plainRate = plain.checks / plain.seconds;
-        std::printf("%-7s %-14s %8zu %12.0f %14.0f %14.0f %8.1f\n", program, genres[g],
+        std::printf("%-7s %s %8zu %12.0f %14.0f %14.0f %8.1f\n", program, genres[g],
                     cases.size(), whole.items / whole.seconds, fastRate, plainRate,
                     fastRate / plainRate);
     }

@@ -9,7 +9,9 @@
 // cell (no colour) odd ones: the singles follow the rule, and an assumed value or a
 // board that breaks it is a clash like a repeat in a unit.
 
+#include <array>
 #include <bit>
+#include <span>
 #include <cstdint>
 #include <string>
 
@@ -64,7 +66,7 @@ int singleFor(const ColourModel<V>& m, int c, int r, uint32_t excluded, bool par
         if (p == 0) return 0;
         open &= p == 2 ? kEvenValues<V> : kOddValues<V>;
     }
-    return std::popcount(open) == 1 ? std::countr_zero(open) : 0;
+    return open != 0 && (open & (open - 1)) == 0 ? std::countr_zero(open) : 0;
 }
 
 // The candidate flags 1..N of a cell as bits.
@@ -185,86 +187,104 @@ bool topCellClashes(const ColourModel<V>& m, const Rules& rules, int r, int c, i
     return rules.parity && m.breaksParity(c, r, v);
 }
 
-// The excluded values of every cell from the units in force (kinds), as masks.
+// The board of one check in one array, cells row by row: values and excluded values.
 template <class V>
-void addUnitMasks(const ColourModel<V>& m, unsigned kinds,
-                  std::array<uint32_t, V::kIndexRange * V::kIndexRange>& excluded) {
+struct CheckBoard {
+    static constexpr int kCells = V::kSide * V::kSide;
+    std::array<uint8_t, kCells> value;
+    std::array<uint32_t, kCells> excluded{};
+};
+
+// Adds to every cell the values its units of the given kinds hold.
+template <class V>
+void addUnitMasks(const ColourModel<V>& m, unsigned kinds, CheckBoard<V>& b) {
     using U = RegionUnits<V>;
     for (int u = 1; u <= U::kCount; ++u) {
         if (!(U::kindOf(u) & kinds)) continue;
+        const auto members = m.units.memberIndices(u);
         uint32_t mask = 0;
-        const auto members = m.units.members(u);
-        for (const CellRef& o : members) mask |= 1u << m.at(o.column, o.row, m.workingSlot);
+        for (const uint8_t i : members) mask |= 1u << b.value[i];
         mask &= ~1u;
-        for (const CellRef& o : members) excluded[o.row * V::kIndexRange + o.column] |= mask;
+        for (const uint8_t i : members) b.excluded[i] |= mask;
     }
 }
 
 // ana12c's box techniques on the flags of rows, columns and boxes: hidden singles, then
-// pointing, each value outermost, the boxes by row bands then column bands.
+// pointing, each value outermost, the boxes by row bands then column bands. A cell is
+// open for v while empty with v not excluded. Each box keeps, per value, its open cells
+// as bits (member j of a box is bit j; members run along the box's rows). A hidden single
+// changes nothing outside its own box, so its boxes may be taken one by one; pointing
+// for a value acts on the boxes after it, so it runs in the given order.
 template <class V>
-void boxTechniques(ColourModel<V>& m, std::array<uint32_t, V::kIndexRange * V::kIndexRange>& ex) {
-    constexpr int n = V::kSide;
+void boxTechniques(ColourModel<V>& m, CheckBoard<V>& b) {
+    constexpr int n = V::kSide, w = V::kBoxWidth;
     constexpr int bands = n / V::kBoxHeight, stacks = n / V::kBoxWidth;
-    const int w = m.workingSlot;
-    auto open = [&](const CellRef& o, uint32_t bit) {
-        return m.at(o.column, o.row, w) == 0 && !(ex[o.row * V::kIndexRange + o.column] & bit);
-    };
-    auto forBoxes = [&](auto&& f) {
-        for (int i = 1; i <= bands; ++i) {
-            // Boxes are numbered down each stack of boxes first.
-            for (int j = 1; j <= stacks; ++j) f((j - 1) * bands + i);
+    const RegionUnits<V>& units = m.units;
+    // Boxes in band order: row band i, then column band j; numbered down each stack.
+    std::array<std::span<const uint8_t>, n> members;
+    for (int i = 0; i < bands; ++i) {
+        for (int j = 0; j < stacks; ++j) {
+            members[i * stacks + j] = units.memberIndices(Units<V>::box(j * bands + i + 1));
         }
-    };
-    const Units<V>& fixed = Units<V>::table();
-    for (int v = 1; v <= n; ++v) {
-        const uint32_t bit = 1u << v;
-        forBoxes([&](int b) {
-            const CellRef* only = nullptr;
-            int count = 0;
-            for (const CellRef& o : fixed.members(Units<V>::box(b))) {
-                if (open(o, bit)) {
-                    only = &o;
-                    ++count;
-                }
-            }
-            if (count == 1) {
-                m.at(only->column, only->row, w) = static_cast<int16_t>(v);
-                m.changedFlag = 2;
-            }
-        });
     }
+    uint16_t open[n + 1][n]{};  // [value][box in band order]
+    uint16_t empty[n]{};
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < n; ++j) {
+            const uint8_t i = members[k][j];
+            if (b.value[i] != 0) continue;
+            empty[k] |= static_cast<uint16_t>(1u << j);
+            for (uint32_t values = kAllValues<V> & ~b.excluded[i]; values; values &= values - 1) {
+                open[std::countr_zero(values)][k] |= static_cast<uint16_t>(1u << j);
+            }
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        for (int v = 1; v <= n; ++v) {
+            const uint16_t cells = open[v][k] & empty[k];
+            if (cells == 0 || (cells & (cells - 1)) != 0) continue;
+            const int j = std::countr_zero(cells);
+            const uint8_t i = members[k][j];
+            b.value[i] = static_cast<uint8_t>(v);
+            m.at(i % n + 1, i / n + 1, m.workingSlot) = static_cast<int16_t>(v);
+            m.changedFlag = 2;
+            empty[k] &= static_cast<uint16_t>(~cells);
+        }
+    }
+    constexpr uint16_t kRowBits = (1u << w) - 1;
+    uint16_t columnBits = 0;
+    for (int r = 0; r < V::kBoxHeight; ++r) columnBits |= static_cast<uint16_t>(1u << (r * w));
     for (int v = 1; v <= n; ++v) {
         const uint32_t bit = 1u << v;
-        forBoxes([&](int b) {
-            CellRef cells[3];
-            int count = 0;
-            for (const CellRef& o : fixed.members(Units<V>::box(b))) {
-                if (!open(o, bit)) continue;
-                if (count == 3) {
-                    count = 4;
-                    break;
+        for (int k = 0; k < n; ++k) {
+            const uint16_t cells = open[v][k] & empty[k];
+            const int count = std::popcount(static_cast<unsigned>(cells));
+            if (count != 2 && count != 3) continue;
+            const int first = std::countr_zero(cells);
+            const uint16_t row = static_cast<uint16_t>(kRowBits << (first / w * w));
+            const uint16_t column = static_cast<uint16_t>(columnBits << (first % w));
+            const bool sameRow = (cells & row) == cells, sameColumn = (cells & column) == cells;
+            if (!sameRow && !sameColumn) continue;
+            // Flag v along the line, but in the open cells themselves.
+            const uint8_t at = members[k][first];
+            const int lineFirst = sameRow ? at / n * n : at % n;
+            const int step = sameRow ? 1 : n;
+            for (int c = 0; c < n; ++c) b.excluded[lineFirst + c * step] |= bit;
+            for (uint16_t o = cells; o; o &= o - 1) {
+                b.excluded[members[k][std::countr_zero(o)]] &= ~bit;
+            }
+            // The other boxes on the line lose the line's cells as open cells of v.
+            const int band = k / stacks, stack = k % stacks;
+            if (sameRow) {
+                for (int j = 0; j < stacks; ++j) {
+                    if (j != stack) open[v][band * stacks + j] &= static_cast<uint16_t>(~row);
                 }
-                cells[count++] = o;
-            }
-            if (count != 2 && count != 3) return;
-            bool sameRow = true, sameColumn = true;
-            for (int k = 1; k < count; ++k) {
-                sameRow = sameRow && cells[k].row == cells[0].row;
-                sameColumn = sameColumn && cells[k].column == cells[0].column;
-            }
-            auto isOpenCell = [&](int c, int r) {
-                for (int k = 0; k < count; ++k) {
-                    if (cells[k].column == c && cells[k].row == r) return true;
+            } else {
+                for (int i = 0; i < bands; ++i) {
+                    if (i != band) open[v][i * stacks + stack] &= static_cast<uint16_t>(~column);
                 }
-                return false;
-            };
-            for (int k = 1; k <= n; ++k) {
-                const int c = sameRow ? k : cells[0].column;
-                const int r = sameRow ? cells[0].row : k;
-                if ((sameRow || sameColumn) && !isOpenCell(c, r)) ex[r * V::kIndexRange + c] |= bit;
             }
-        });
+        }
     }
 }
 
@@ -273,29 +293,55 @@ void boxTechniques(ColourModel<V>& m, std::array<uint32_t, V::kIndexRange * V::k
 // for repeats and parity faults. True on a clash.
 template <class V>
 bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rules) {
-    std::array<uint32_t, V::kIndexRange * V::kIndexRange> excluded{};
-    if (rules.boxTechniques) {
-        addUnitMasks(m, rules.units & (kRowUnits | kColumnUnits | kBoxUnits), excluded);
-        boxTechniques(m, excluded);
-        addUnitMasks(m, rules.units & (kDiagonalUnits | kRegionUnits), excluded);
-    } else {
-        addUnitMasks(m, rules.units, excluded);
-    }
-    m.filledCount = 0;
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            int16_t& cell = m.at(c, r, m.workingSlot);
-            if (cell == 0) {
-                const int v = singleFor(m, c, r, excluded[r * V::kIndexRange + c], rules.parity);
-                if (v != 0) {
-                    cell = static_cast<int16_t>(v);
-                    m.changedFlag = 2;
-                }
-            }
-            if (cell != 0) ++m.filledCount;
+    constexpr int n = V::kSide;
+    using U = RegionUnits<V>;
+    CheckBoard<V> b;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            b.value[U::indexOf(c, r)] = static_cast<uint8_t>(m.at(c, r, m.workingSlot));
         }
     }
-    return breaksRules(m, m.workingSlot, rules);
+    if (rules.boxTechniques) {
+        addUnitMasks(m, rules.units & (kRowUnits | kColumnUnits | kBoxUnits), b);
+        boxTechniques(m, b);
+        addUnitMasks(m, rules.units & (kDiagonalUnits | kRegionUnits), b);
+    } else {
+        addUnitMasks(m, rules.units, b);
+    }
+    int filled = 0;
+    for (int i = 0; i < n * n; ++i) {
+        if (b.value[i] == 0) {
+            uint32_t open = kAllValues<V> & ~b.excluded[i];
+            if (rules.parity) {
+                const int p = m.parityTable[i];
+                open &= p == 2 ? kEvenValues<V> : p == 1 ? kOddValues<V> : 0;
+            }
+            if (open != 0 && (open & (open - 1)) == 0) {  // exactly one value left
+                const int v = std::countr_zero(open);
+                b.value[i] = static_cast<uint8_t>(v);
+                m.at(i % n + 1, i / n + 1, m.workingSlot) = static_cast<int16_t>(v);
+                m.changedFlag = 2;
+            }
+        }
+        filled += b.value[i] != 0;
+    }
+    m.filledCount = filled;
+    for (int u = 1; u <= U::kCount; ++u) {
+        if (!(U::kindOf(u) & rules.units)) continue;
+        uint32_t seen = 0;
+        for (const uint8_t i : m.units.memberIndices(u)) {
+            const uint32_t bit = (1u << b.value[i]) & ~1u;
+            if (seen & bit) return true;
+            seen |= bit;
+        }
+    }
+    if (rules.parity) {
+        for (int i = 0; i < n * n; ++i) {
+            const int v = b.value[i], p = m.parityTable[i];
+            if (v != 0 && ((p == 2 && v % 2 != 0) || (p == 1 && v % 2 == 0))) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace detail

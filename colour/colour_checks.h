@@ -47,6 +47,11 @@ void buildColourTable(ColourModel<V>& m) {
         }
     }
     m.units.setRegions(m.colourTable);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            m.parityTable[RegionUnits<V>::indexOf(c, r)] = static_cast<uint8_t>(m.parityOf(c, r));
+        }
+    }
 }
 
 // Rows and columns alternately: "縦" names a row, "横" a column, as the program says it.

@@ -57,6 +57,9 @@ class ColourModel : public BoardModel<V> {
     // order, at most N; and the same regions as units after the fixed ones.
     std::array<std::vector<CellRef>, V::kSide> colourTable;
     RegionUnits<V> units;
+    // parityOf of every cell, row by row, as the colour table was built: the check reads
+    // it for every cell, and the colours do not change during a run.
+    std::array<uint8_t, V::kSide * V::kSide> parityTable{};
 
     // Units the analysis holds to under the current genre and options.
     unsigned unitsInForce() const {

@@ -149,6 +149,19 @@ class RegionUnits {
                 list.ids[list.count++] = static_cast<int16_t>(region(k));
             }
         }
+        for (int u = 1; u <= kCount; ++u) {
+            m_size[u] = static_cast<uint8_t>(m_members[u].size());
+            for (size_t k = 0; k < m_members[u].size(); ++k) {
+                const CellRef& cell = m_members[u][k];
+                m_index[u][k] = static_cast<uint8_t>(indexOf(cell.column, cell.row));
+            }
+        }
+    }
+
+    // Cells numbered 0..N*N-1 row by row, for checks that keep the board in one array.
+    static constexpr int indexOf(int column, int row) { return (row - 1) * kSide + column - 1; }
+    std::span<const uint8_t> memberIndices(int u) const {
+        return std::span<const uint8_t>(m_index[u].data(), m_size[u]);
     }
 
     std::span<const CellRef> members(int u) const { return m_members[u]; }
@@ -164,6 +177,8 @@ class RegionUnits {
     };
     std::array<std::vector<CellRef>, kCount + 1> m_members;
     std::array<std::array<CellUnits, V::kIndexRange>, V::kIndexRange> m_unitsOf{};
+    std::array<std::array<uint8_t, kSide>, kCount + 1> m_index{};
+    std::array<uint8_t, kCount + 1> m_size{};
 };
 
 }  // namespace ana
