@@ -248,5 +248,71 @@ TEST(ColourRun, ACompleteBoardWithARepeatInABoxIsNoAnswer) {
     EXPECT_EQ(latin.finishedFlag, 1);
 }
 
+// A cell left with no value of its own after the first propagation ends the run as a
+// puzzle without solution, before any search; under 偶数奇数 only values of the cell's
+// parity count.
+TEST(ColourRun, ACellWithNoValueLeftEndsTheRunAtOnce) {
+    struct Case {
+        const char* what;
+        Genre genre;
+        std::vector<std::string> entries, colours;
+    };
+    const Case cases[] = {
+        {"row and column leave nothing", Genre::Plain, {"12345678.", "........9"}, {}},
+        {"an even cell with every even value gone", Genre::EvenOdd, {"2468....."},
+         {"........1"}},
+    };
+    for (const Case& c : cases) {
+        ColourModel<Colour9> m;
+        m.genre = c.genre;
+        setRows(m, m.entrySlot, c.entries);
+        setRows(m, m.kColourSlot, c.colours);
+        colour::buildColourTable(m);
+        RecordingCanvas canvas;
+        m.runningFlag = 1;
+        colour::RunOptions options;
+        options.files.enabled = false;
+        const RunReport report = colour::analyse<Colour9>(m, canvas, nullptr, options);
+        EXPECT_EQ(report.checks, 0) << c.what;
+        EXPECT_EQ(canvas.label(2), "ばっど") << c.what;
+        EXPECT_EQ(m.tentativeFlag, 1) << c.what;
+    }
+}
+
+// The buttons stay refused until the run has drawn and written its last: the running
+// flag is 1 at every drawing and every file write of the run, and 0 afterwards.
+TEST(ColourRun, TheRunningFlagFallsOnlyAfterTheLastDrawingAndWrite) {
+    struct Watch : RecordingCanvas {
+        const ColourModel<Colour9>* m = nullptr;
+        int drawnWhileDown = 0;
+        void textOut(int x, int y, std::string_view t) override {
+            drawnWhileDown += m->runningFlag == 0;
+            RecordingCanvas::textOut(x, y, t);
+        }
+        void setLabel(int n, std::string_view t) override {
+            drawnWhileDown += m->runningFlag == 0;
+            RecordingCanvas::setLabel(n, t);
+        }
+    };
+    ColourModel<Colour9> m;
+    setRows(m, m.entrySlot, {"12.......", "34......."});  // many solutions: a "仮" save
+    m.boxOption = false;
+    colour::buildColourTable(m);
+    Watch canvas;
+    canvas.m = &m;
+    static int writesWhileDown = 0;
+    static const ColourModel<Colour9>* watched = nullptr;
+    watched = &m;
+    m.runningFlag = 1;
+    colour::analyse<Colour9>(m, canvas, [](ColourModel<Colour9>&) {
+        writesWhileDown += watched->runningFlag == 0;
+        return IoResult{};
+    });
+    EXPECT_EQ(canvas.drawnWhileDown, 0);
+    EXPECT_EQ(writesWhileDown, 0);
+    EXPECT_EQ(m.runningFlag, 0);
+    EXPECT_EQ(m.abortFlag, 1);
+}
+
 }  // namespace
 }  // namespace ana
