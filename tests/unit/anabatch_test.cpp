@@ -8,6 +8,10 @@
 #include <sstream>
 
 #include "classic_fixture.h"
+#include "colour/colour_engine.h"
+#include "colour/puzzle_file.h"
+#include "colour_cases.h"
+#include "colour_plain_check.h"
 #include "core/file_io.h"
 #include "large_cases.h"
 
@@ -217,3 +221,82 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the literal reading of the check stops a run at the cap: its "仮定数".
+template <class V>
+std::string plainStopCount(const ana::testing::ColourCase& c) {
+    ana::ColourModel<V> m;
+    ana::testing::setColourCase(m, c);
+    ana::colour::analyseChecks(m);
+    m.runningFlag = 1;
+    ana::colour::RunOptions options;
+    options.files.enabled = false;
+    ana::RecordingCanvas canvas;
+    ana::colour::runAnalysis(m, canvas, ana::colour::PuzzleWriter<V>{},
+                             &ana::testing::plainColourCheck<V>, options);
+    return canvas.label(3);
+}
+
+template <class V>
+void colourVerdictsAgree(const char* program) {
+    SCOPED_TRACE(program);
+    constexpr int side = V::kSide;
+    TempFolder dir;
+    const auto cases = ana::testing::colourCases(program);
+    ASSERT_GE(cases.size(), 20u);
+    std::string args = std::string("--program ") + program + " --jobs 2";
+    for (const auto& c : cases) {
+        ana::ColourModel<V> m;
+        ana::testing::setColourCase(m, c);
+        const std::string path = dir.path() + "/" + c.name + ".txt";
+        ASSERT_TRUE(ana::writeFileAtomically(path, ana::colour::puzzleFileContents(m)));
+        args += " " + path;
+    }
+    std::stringstream out(run(args));
+    std::size_t i = 0;
+    const int cap = V::kProgram.solutionCap;
+    for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0; ++i) {
+        ASSERT_LT(i, cases.size());
+        const ana::testing::ColourCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (c.count < 0) {
+            EXPECT_EQ(field(line, "refused"), c.answer) << line;
+            continue;
+        }
+        const std::string verdict = field(line, "verdict");
+        if (c.count >= cap) {
+            EXPECT_EQ(field(line, "solutions"), std::to_string(cap));
+            EXPECT_EQ(field(line, "stopped"), "true");
+            EXPECT_EQ(field(line, "label4"), "多数解の為打ち切り");
+            EXPECT_EQ(field(line, "label3"), plainStopCount<V>(c)) << line;
+            continue;
+        }
+        EXPECT_EQ(field(line, "stopped"), "false");
+        if (!(c.count == 1 && verdict == "かんぺき" && field(line, "checks") == "0")) {
+            EXPECT_EQ(field(line, "solutions"), std::to_string(c.count)) << line;
+        }
+        if (c.count == 1) {
+            EXPECT_TRUE(verdict == "かんぺき" || verdict == "仮定法で完璧") << line;
+            EXPECT_EQ(field(line, "answer"), c.answer);
+        } else {
+            EXPECT_EQ(verdict, "ばっど") << line;
+        }
+        if (c.count >= 2) {
+            EXPECT_EQ(field(line, "label3"), "赤色はＮＧ：青・緑はＯＫ");
+            // The agreed cells are those every solution shares: the answer layer keeps
+            // exactly them, and they read from the entry layer written back.
+            EXPECT_EQ(field(line, "answer"), field(line, "entry"));
+        }
+    }
+    EXPECT_EQ(i, cases.size());
+    (void)side;
+}
+
+}  // namespace
+
+TEST(Anabatch, ColourVerdictsAgreeWithTheIndependentCounter) {
+    colourVerdictsAgree<ana::Colour9>("ana9c");
+    colourVerdictsAgree<ana::Colour12>("ana12c");
+}
