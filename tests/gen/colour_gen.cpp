@@ -320,6 +320,9 @@ struct Count {
     bool finished = true;  // false when the node budget ran out first
     long long nodes = 0;
     Cells first;  // the first solution found
+    // The cells on which every solution found agrees, 0 elsewhere: the first
+    // solution with every cell blanked where a later one differs.
+    Cells agreed;
 };
 
 class Counter {
@@ -385,7 +388,14 @@ class Counter {
         }
         const std::size_t m = empties_.size();
         if (depth == m) {
-            if (result_.solutions == 0) result_.first = grid_;
+            if (result_.solutions == 0) {
+                result_.first = grid_;
+                result_.agreed = grid_;
+            } else {
+                for (std::size_t i = 0; i < grid_.size(); ++i) {
+                    if (result_.agreed[i] != grid_[i]) result_.agreed[i] = 0;
+                }
+            }
             ++result_.solutions;
             return;
         }
@@ -583,6 +593,7 @@ struct Verdict {
     bool quick = false;
     long long plainNodes = 0;
     Cells first;
+    Cells agreed;  // of every solution, when fewer than the cap were found
 };
 
 Verdict judge(const Shape& s, const Rules& r, const Cells& colours, const Cells& p, int cap,
@@ -596,6 +607,9 @@ Verdict judge(const Shape& s, const Rules& r, const Cells& colours, const Cells&
         fail(std::string(s.name) + ": the two search orders disagree on " + valuesText(p));
     }
     if (cap > 1 && a.solutions == 1 && a.first != b.first) fail(std::string(s.name) + ": two different single answers");
+    if (a.solutions >= 2 && a.solutions < cap && a.agreed != b.agreed) {
+        fail(std::string(s.name) + ": the two search orders agree on other cells for " + valuesText(p));
+    }
     const Plain c = PlainSearch(s, r, colours).run(p, plainBudget);
     if (!c.finished) return v;
     const int m = std::min(cap, s.engineStop);
@@ -606,6 +620,7 @@ Verdict judge(const Shape& s, const Rules& r, const Cells& colours, const Cells&
     v.quick = true;
     v.plainNodes = c.nodes;
     v.first = a.first;
+    if (a.solutions < cap) v.agreed = a.agreed;
     return v;
 }
 
@@ -1146,7 +1161,9 @@ struct Line {
     Cells entries;
     Cells colours;
     std::string count;   // "1".."99", "100+" or "refused"
-    std::string answer;  // unique answer, refusal message or "-"
+    // The unique answer, the agreed cells of 2..99 solutions, the refusal
+    // message, or "-".
+    std::string answer;
 };
 
 std::string lineText(const Line& l) {
@@ -1235,8 +1252,16 @@ void checkFile(const Shape& s, const std::string& path, std::size_t expectedLine
             if (!givensKept(l.entries, answer)) fail(where + ": answer drops a given");
             if (!solves(s, l.rules, l.colours, answer)) fail(where + ": answer breaks the rules");
             if (l.rules.genre == kJigsaw && !l.rules.box && hasBoxRepeat(s, answer)) jigsawBoxRepeat = true;
+        } else if (n >= 2 && n < kCap) {
+            // The agreed cells, recounted in the other order: the givens among
+            // them, each a value of the first solution, and not the whole board.
+            const Cells agreed = parseCells(s, l.answer, false, where);
+            if (agreed != again.agreed) fail(where + ": recount agrees on other cells");
+            if (!givensKept(l.entries, agreed)) fail(where + ": agreed cells drop a given");
+            if (!givensKept(agreed, again.first)) fail(where + ": agreed cells differ from a solution");
+            if (isFull(agreed)) fail(where + ": several solutions agree on every cell");
         } else if (l.answer != "-") {
-            fail(where + ": answer given without a single solution");
+            fail(where + ": answer given without one to 99 solutions found");
         }
         const Plain plain = PlainSearch(s, l.rules, l.colours).run(l.entries, s.naiveBudget);
         if (!plain.finished) fail(where + ": the plain search runs out of budget");
@@ -1618,7 +1643,10 @@ class Builder {
         if (v.solutions == 1 && !solves(s_, r, colours, v.first)) {
             fail(std::string(s_.name) + " " + name + ": answer breaks the rules");
         }
-        Line l{name, r, entries, colours, countText(v.solutions), v.solutions == 1 ? valuesText(v.first) : "-"};
+        const std::string answer = v.solutions == 1                         ? valuesText(v.first)
+                                   : v.solutions >= 2 && v.solutions < kCap ? valuesText(v.agreed)
+                                                                            : "-";
+        Line l{name, r, entries, colours, countText(v.solutions), answer};
         Stat& st = stats_[kind];
         ++st.puzzles;
         st.maxPlainNodes = std::max(st.maxPlainNodes, v.plainNodes);

@@ -285,9 +285,12 @@ void colourVerdictsAgree(const char* program) {
         }
         if (c.count >= 2) {
             EXPECT_EQ(field(line, "label3"), "赤色はＮＧ：青・緑はＯＫ");
-            // The agreed cells are those every solution shares: the answer layer keeps
-            // exactly them, and they read from the entry layer written back.
-            EXPECT_EQ(field(line, "answer"), field(line, "entry"));
+            // The answer layer keeps exactly the cells every solution shares, as the
+            // counter found them, and the entry layer is written back as the same.
+            std::string agreed = c.answer;
+            for (char& ch : agreed) ch = ch == '.' ? ' ' : ch;
+            EXPECT_EQ(field(line, "answer"), agreed) << "the agreed cells";
+            EXPECT_EQ(field(line, "entry"), agreed);
         }
     }
     EXPECT_EQ(i, cases.size());
