@@ -14,22 +14,16 @@
 #include <vector>
 
 #include "large/large_engine.h"
+#include "bench/rate.h"
 #include "tests/unit/large_cases.h"
 #include "tests/unit/large_plain_check.h"
 
 namespace {
 
 using namespace ana;
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point t) {
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
-struct Rate {
-    long long items = 0, checks = 0;
-    double seconds = 0;
-};
+using bench::Clock;
+using bench::Rate;
+using bench::since;
 
 // Whole runs, as anabatch makes them: puzzles per second.
 template <class V>

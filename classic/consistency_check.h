@@ -112,14 +112,8 @@ inline void consistencyCheck(ClassicModel& m, Canvas& canvas) {
             canvas.setFontColour(colour::kCounterRed);
             canvas.textOut(ClassicDrawing::kCounterX, ClassicDrawing::kStatusY,
                            "仮定法" + std::to_string(m.solutionCount) + "回目");
-            if (m.solutionCount < m.assumptionLimit - 1) {
-                if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
-                stepOn(m);
-                return;
-            }
-            canvas.setLabel(4, text::kSolutionStop);
-            canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptionCount(m)));
-            m.outcomeState = 0;
+            stepOnBelowCap(m, canvas, m.solutionCount < m.assumptionLimit - 1,
+                           text::kSeveralAnswers, assumptionCount(m));
         });
 }
 

@@ -362,14 +362,8 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
         [&] {
             if constexpr (V::kSide == 9) canvas.setFontSize(15);
             canvas.textOut(20, 410, "仮定法" + std::to_string(m.solutionCount) + "回目");
-            if (m.solutionCount < V::kProgram.solutionCap) {
-                if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
-                stepOn(m);
-                return;
-            }
-            canvas.setLabel(4, ana::text::kSolutionStop);
-            canvas.setLabel(3, ana::text::kAssumptionCount + std::to_string(assumptionCount(m)));
-            m.outcomeState = 0;
+            stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap,
+                           text::kSeveralAnswers, assumptionCount(m));
         });
 }
 

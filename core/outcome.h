@@ -3,6 +3,9 @@
 // "Perfect-" in front of the puzzle's name for exactly one answer. A board counts as an
 // answer only when complete and free of repeats in every unit in force.
 
+#include <string>
+
+#include "core/assumption_stack.h"
 #include "core/board_model.h"
 #include "core/canvas.h"
 #include "core/file_names.h"
@@ -20,6 +23,22 @@ inline constexpr const char* kSolutionStop = "多数解の為打ち切り";
 inline constexpr const char* kAssumptionCount = "仮定数";
 inline constexpr const char* kTentativeMark = "仮";
 }  // namespace text
+
+// What every family does at a counted solution: below its cap the search steps on, and
+// from the second solution on Label3 says which colours to trust; at the cap the run
+// stops with "多数解の為打ち切り" and the assumption count.
+template <class V>
+void stepOnBelowCap(BoardModel<V>& m, Canvas& canvas, bool belowCap, const char* severalText,
+                    long long assumptions) {
+    if (belowCap) {
+        if (m.solutionCount >= 2) canvas.setLabel(3, severalText);
+        stepOn(m);
+        return;
+    }
+    canvas.setLabel(4, text::kSolutionStop);
+    canvas.setLabel(3, text::kAssumptionCount + std::to_string(assumptions));
+    m.outcomeState = 0;
+}
 
 // Where the families differ in the verdict by assumption.
 struct OutcomeRules {

@@ -243,14 +243,8 @@ void consistencyCheck(LargeModel<V>& m, Canvas& canvas) {
             boardRedraw(m, canvas);
             canvas.setFontColour(colour::kCounter);
             canvas.textOut(20, V::kDrawing.statusY, counterText(m.solutionCount));
-            if (m.solutionCount < kSolutionCap) {
-                if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
-                stepOn(m);
-                return;
-            }
-            canvas.setLabel(4, ana::text::kSolutionStop);
-            canvas.setLabel(3, ana::text::kAssumptionCount + std::to_string(assumptionCount(m)));
-            m.outcomeState = 0;
+            stepOnBelowCap(m, canvas, m.solutionCount < kSolutionCap, text::kSeveralAnswers,
+                           assumptionCount(m));
         });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The generated colour puzzles of tests/data/colour with their expected outcome, as
 // labelled by an independent counter: "name:genre:diag:box:entries:colours:count:answer",
-// count "100+" for a hundred or more or "refused" with the message as the answer.
+// count "100+" for a hundred or more or "refused" with the message as the answer (a
+// message holds no colon).
 
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "colour/colour_checks.h"
 #include "colour/colour_model.h"
+#include "data_lines.h"
 
 namespace ana::testing {
 
@@ -20,7 +22,8 @@ struct ColourCase {
     std::string entries;  // N * N cell characters, '.' empty
     std::string colours;  // N * N, '0' none
     int count = 0;        // 100 for "100+", -1 for a refusal
-    std::string answer;   // the solution, the refusal's message or "-"
+    std::string answer;   // the solution, the cells all solutions agree on ('.' elsewhere),
+                          // the refusal's message, or "-"
 };
 
 inline int colourCharValue(char ch) {
@@ -32,14 +35,7 @@ inline std::vector<ColourCase> colourCases(const std::string& program) {
     std::ifstream in(std::string(ANA_TEST_DATA) + "/colour/" + program + ".txt");
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        for (std::size_t at = 0;;) {
-            const std::size_t colon = line.find(':', at);
-            // The message of a refusal is the last field and holds no colon.
-            f.push_back(line.substr(at, colon - at));
-            if (colon == std::string::npos) break;
-            at = colon + 1;
-        }
+        const std::vector<std::string> f = splitFields(line);
         if (f.size() != 8) continue;
         ColourCase c{f[0],
                      static_cast<Genre>(std::stoi(f[1])),

@@ -17,14 +17,6 @@ namespace {
 
 using colour::analyseChecks;
 
-std::string layer(const auto& m, int slot) {
-    std::string s;
-    for (int r = 1; r <= m.kSide; ++r) {
-        for (int c = 1; c <= m.kSide; ++c) s += std::to_string(m.at(c, r, slot)) + ",";
-    }
-    return s;
-}
-
 // The run up to its search: checks passed, entry copied, first propagation made. False
 // when there is nothing to search.
 // A clock one second further at every reading, so every redraw draws the time.
@@ -61,18 +53,7 @@ void sameMovesAsThePlainReading(const char* program) {
         colour::SearchRules<V, Check> fastRules{colour::consistencyCheck<V>};
         const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
         const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
-        EXPECT_EQ(a.checks, b.checks);
-        EXPECT_EQ(a.rounds, b.rounds);
-        EXPECT_EQ(plain.solutionCount, fast.solutionCount);
-        EXPECT_EQ(plain.outcomeState, fast.outcomeState);
-        EXPECT_EQ(plain.changedFlag, fast.changedFlag);
-        EXPECT_EQ(plain.filledCount, fast.filledCount);
-        EXPECT_EQ(plain.stackTop, fast.stackTop);
-        EXPECT_EQ(plain.stack, fast.stack);
-        for (int slot : {plain.workingSlot, plain.answerSlot, plain.checkpointSlot}) {
-            EXPECT_EQ(layer(plain, slot), layer(fast, slot)) << "slot " << slot;
-        }
-        EXPECT_EQ(plainCanvas.digest(), fastCanvas.digest()) << "the same drawings";
+        testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
         ++compared[static_cast<int>(c.genre)];
     }
     for (int g = 1; g <= 5; ++g) EXPECT_GE(compared[g], 2) << program << " genre " << g;

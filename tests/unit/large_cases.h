@@ -10,6 +10,7 @@
 
 #include "large/large_model.h"
 #include "large/puzzle_file.h"
+#include "data_lines.h"
 
 namespace ana::testing {
 
@@ -27,13 +28,7 @@ inline std::vector<LargeCase> largeCases(const std::string& program,
     std::vector<LargeCase> cases;
     std::ifstream in(folder + "/" + program + ".txt");
     for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> f;
-        for (std::size_t at = 0;;) {
-            const std::size_t colon = line.find(':', at);
-            f.push_back(line.substr(at, colon - at));
-            if (colon == std::string::npos) break;
-            at = colon + 1;
-        }
+        const std::vector<std::string> f = splitFields(line);
         if (f.size() != 5) continue;
         cases.push_back({f[0], f[1] == "1", f[2], f[3] == "100+" ? 100 : std::stoi(f[3]), f[4]});
     }

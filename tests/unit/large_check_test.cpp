@@ -33,14 +33,6 @@ void prepareSearch(LargeModel<V>& m, const testing::LargeCase& c) {
     large::firstPhaseFromEntry(m);
 }
 
-std::string layer(const auto& m, int slot) {
-    std::string s;
-    for (int r = 1; r <= m.kSide; ++r) {
-        for (int c = 1; c <= m.kSide; ++c) s += std::to_string(m.at(c, r, slot)) + ",";
-    }
-    return s;
-}
-
 template <class V>
 void sameMovesAsThePlainReading(const char* program, std::size_t most) {
     std::size_t compared = 0;
@@ -57,18 +49,7 @@ void sameMovesAsThePlainReading(const char* program, std::size_t most) {
         const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
         const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
         SCOPED_TRACE(std::string(program) + " " + c.name);
-        ASSERT_EQ(a.checks, b.checks);
-        EXPECT_EQ(a.rounds, b.rounds);
-        EXPECT_EQ(plain.solutionCount, fast.solutionCount);
-        EXPECT_EQ(plain.outcomeState, fast.outcomeState);
-        EXPECT_EQ(plain.changedFlag, fast.changedFlag);
-        EXPECT_EQ(plain.filledCount, fast.filledCount);
-        EXPECT_EQ(plain.stackTop, fast.stackTop);
-        EXPECT_EQ(plain.stack, fast.stack);
-        for (int slot : {plain.workingSlot, plain.answerSlot, plain.checkpointSlot}) {
-            EXPECT_EQ(layer(plain, slot), layer(fast, slot)) << "slot " << slot;
-        }
-        EXPECT_EQ(plainCanvas.digest(), fastCanvas.digest()) << "the same drawings";
+        testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
     }
     EXPECT_GE(compared, 6u) << program;
 }
