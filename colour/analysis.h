@@ -435,7 +435,8 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     m.finishedFlag = 1;
     m.abortFlag = 1;
 
-    const OutcomeRules outcome{text::kAssumedAnswer, false, false, 0};
+    // An aborted search has not shown that the answer it found is the only one.
+    const OutcomeRules outcome{text::kAssumedAnswer, true, false, 0};
     bool solved = false;
     outcomeStep(m, canvas, options.files, outcome, [&](int slot) {
         return solved = !breaksRules(m, slot, readRules(m));

@@ -295,5 +295,27 @@ TEST(ColourRun, TheRunningFlagFallsOnlyAfterTheLastDrawingAndWrite) {
     EXPECT_EQ(m.abortFlag, 1);
 }
 
+// An abort after the first solution has not shown that it is the only one: no "仮定法で
+// 完璧" and no "Perfect-".
+TEST(ColourRun, AnAbortAfterTheFirstSolutionIsNoVerdictOfOneAnswer) {
+    // ana12c leaves the round at once when aborted, so the run ends on one solution.
+    ColourModel<Colour12> m;
+    setRows(m, m.entrySlot, {"123456789abc", "56789abc1234"});
+    colour::buildColourTable(m);
+    m.runningFlag = 1;
+    RecordingCanvas canvas;
+    colour::RunOptions options;
+    options.files.enabled = false;
+    colour::runAnalysis(
+        m, canvas, colour::PuzzleWriter<Colour12>{},
+        [](ColourModel<Colour12>& model, Canvas& c) {
+            colour::consistencyCheck(model, c);
+            if (model.solutionCount == 1) model.abortFlag = 0;
+        },
+        options);
+    EXPECT_EQ(m.solutionCount, 1);
+    EXPECT_EQ(canvas.label(2), "ばっど");
+}
+
 }  // namespace
 }  // namespace ana
