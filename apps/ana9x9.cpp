@@ -5,10 +5,12 @@
 
 #include "classic/classic_model.h"
 #include "classic/form1.h"
+#include "core/file_io.h"
 #include "platform/dialogs.h"
 #include "platform/translations.h"
 
 int main(int argc, char* argv[]) {
+    ana::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ana9x9"));
     platform::installQtTranslations(app);

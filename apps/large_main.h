@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "core/file_io.h"
 #include "large/form1.h"
 #include "platform/dialogs.h"
 #include "platform/translations.h"
@@ -11,6 +12,7 @@
 template <class V>
 int runLargeProgram(int argc, char* argv[], const char* name, const large::layout::Window& table,
                     const char* saveFolder) {
+    ana::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(name));
     platform::installQtTranslations(app);

@@ -32,8 +32,9 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
                       const RunOptions& options) {
     RunReport report;
     const double began = nowDays();
-    statusReset(m, canvas);
-    whiteOut(m, canvas);
+    // The edited puzzle is written before the board is whited out: a write that fails
+    // ends the run with the puzzle, its "書き込みあり" and the last verdict still shown,
+    // not an empty-looking board whose puzzle is only in the model.
     if (m.dirtyFlag == 1 && options.files.enabled) {
         if (IoResult r = writePuzzleFile(m); !r) {
             report.error = r.reason;
@@ -41,6 +42,8 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
             return report;
         }
     }
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
     m.dirtyFlag = 0;
     m.solutionCount = 0;
     m.outcomeState = 2;

@@ -26,17 +26,16 @@ ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
                              const std::optional<std::string>& chosen) {
     ana::IoResult result;
     if (chosen) {
-        m.currentFileName = *chosen;
-        // A folder is tried too, so that choosing one says why nothing loaded.
-        if (ana::fileExists(*chosen) || ana::directoryExists(*chosen)) {
-            ana::CellBytes cells{};
-            result = ana::loadPuzzleFile(m, *chosen, cells);
-            if (result) {
-                for (int r = 1; r <= 9; ++r) {
-                    for (int c = 1; c <= 9; ++c) {
-                        const std::string s = cellByteText(cells[(r - 1) * 9 + (c - 1)]);
-                        if (!s.empty()) ana::drawCellText(m, canvas, c, r, ana::colour::kBlack, s);
-                    }
+        ana::CellBytes cells{};
+        result = ana::loadPuzzleFile(m, *chosen, cells);
+        // Only a file that was read becomes the current file, so a later verdict never
+        // renames something this program did not read.
+        m.currentFileName = result ? *chosen : std::string();
+        if (result) {
+            for (int r = 1; r <= 9; ++r) {
+                for (int c = 1; c <= 9; ++c) {
+                    const std::string s = cellByteText(cells[(r - 1) * 9 + (c - 1)]);
+                    if (!s.empty()) ana::drawCellText(m, canvas, c, r, ana::colour::kBlack, s);
                 }
             }
         }

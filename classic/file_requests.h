@@ -1,7 +1,7 @@
 #pragma once
 // The requests of ana9x9's buttons on the model and the board, without the window:
 // load, save, analyse and display. The window and anabatch both call these; the window
-// asks for the file between the two halves of a load, and shows the messages of failed
+// asks for the file before the two halves of a load, and shows the messages of failed
 // reads and writes.
 
 #include <optional>
@@ -19,13 +19,13 @@ namespace classic {
 // also stands for the cells a short file does not reach, draws nothing.
 std::string cellByteText(char byte);
 
-// Load, before the dialog: an empty board with a fresh status line, not edited.
+// Load, once a file is chosen: an empty board with a fresh status line, not edited.
 void emptyBoardForLoad(ana::ClassicModel& m, ana::Canvas& canvas);
 
-// Load, after the dialog: the chosen file (none when the dialog was cancelled) becomes
-// the current file and its bytes the entry layer, drawn cell by cell; then the clock
-// restarts and the board is redrawn. Something at the path that cannot be read (a
-// folder, say) leaves the board empty, and the result names the path and the reason.
+// Load, on the emptied board: the chosen file's bytes become the entry layer, drawn cell
+// by cell, and the file the current file; then the clock restarts and the board is
+// redrawn. Whatever cannot be read (a missing path, a folder, a FIFO) leaves the board
+// empty and no current file, and the result names the path and the reason.
 ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
                              const std::optional<std::string>& chosen);
 

@@ -104,11 +104,14 @@ void TForm1::Button2Click() {
     if (ana::IoResult r = saveRequest(m_model, canvas()); !r) m_dialogs.message(r.reason);
 }
 
+// The dialog comes first: a cancelled load leaves the board, its edits and the dirty
+// flag as they were.
 void TForm1::Button3Click() {
     if (m_model.runningFlag == 1) return;
     joinWorker();
-    emptyBoardForLoad(m_model, canvas());
     const auto chosen = m_dialogs.openFile(m_model.saveFolder, L::kOpenFilter);
+    if (!chosen) return;
+    emptyBoardForLoad(m_model, canvas());
     if (ana::IoResult r = loadChosenFile(m_model, canvas(), chosen); !r) {
         m_dialogs.message(r.reason);
     }

@@ -19,7 +19,7 @@ IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cel
     std::string bytes;
     IoResult r = readFilePrefix(path, kPuzzleFileBytes, bytes);
     if (!r) {
-        r.reason = path + ": " + r.reason;
+        r.reason = cannotOpenMessage(path, r.reason);
         return r;
     }
     cells = readPuzzleBytes(m, bytes);

@@ -45,9 +45,12 @@ std::string puzzleFileBytes(const ClassicModel& m) {
 IoResult writePuzzleFile(ClassicModel& m) {
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileBytes(m));
-    if (!r) r.reason = m.currentFileName + ": " + r.reason;
+    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(path, puzzleFileBytes(m));
+    // A file that was not written is nobody's current file: a later verdict must not
+    // rename an older file of that name, or the one loaded before.
+    m.currentFileName = r ? path : std::string();
+    if (!r) r.reason = cannotCreateMessage(path, r.reason);
     return r;
 }
 

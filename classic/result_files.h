@@ -27,8 +27,9 @@ std::string fileCharacters(const ClassicModel& m, int slot);
 // The entry layer as nine lines of nine bytes with CR LF: 99 bytes.
 std::string puzzleFileBytes(const ClassicModel& m);
 
-// Creates the save folders as needed, stores the path as the current file name and
-// writes the entry layer. On failure the message names the path and the reason.
+// Creates the save folders as needed and writes the entry layer; the file written becomes
+// the current file. On failure there is no current file, and the message names the path
+// and the reason.
 IoResult writePuzzleFile(ClassicModel& m);
 
 // Verdict into the labels, and the perfect mark for exactly one complete answer.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,16 @@ namespace ana {
 namespace {
 
 IoResult failure() { return IoResult{false, std::strerror(errno)}; }
+
+// Why something that is not a regular file is not read, in the system's own words where
+// it has them.
+IoResult notARegularFile(mode_t mode) {
+    if (S_ISDIR(mode)) return IoResult{false, std::strerror(EISDIR)};
+    if (S_ISFIFO(mode)) return IoResult{false, "Is a FIFO, not a regular file"};
+    if (S_ISSOCK(mode)) return IoResult{false, "Is a socket, not a regular file"};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return IoResult{false, "Is a device, not a regular file"};
+    return IoResult{false, "Not a regular file"};
+}
 
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -27,6 +38,14 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 }  // namespace
+
+std::string cannotOpenMessage(const std::string& path, const std::string& reason) {
+    return "ファイル " + path + " は開けません: " + reason;
+}
+
+std::string cannotCreateMessage(const std::string& path, const std::string& reason) {
+    return "ファイル " + path + " を作成できません: " + reason;
+}
 
 IoResult writeFileAtomically(const std::string& path, const std::string& bytes) {
     std::string tmp = path + ".XXXXXX";
@@ -49,8 +68,26 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes) 
 
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failure();
+    // Without O_NONBLOCK, opening a FIFO nobody writes to waits for ever; the kind is
+    // then looked at on what was opened, so it cannot change in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        IoResult r = failure();
+        struct stat st {};
+        // A socket cannot be opened at all; say what it is rather than "No such device".
+        if (errno == ENXIO && ::stat(path.c_str(), &st) == 0) r = notARegularFile(st.st_mode);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        IoResult r = failure();
+        ::close(fd);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notARegularFile(st.st_mode);
+    }
     out.resize(maxBytes);
     std::size_t got = 0;
     while (got < maxBytes) {
@@ -94,5 +131,7 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
     ::unlink(from.c_str());
     return true;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace ana

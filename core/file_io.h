@@ -12,8 +12,14 @@ struct IoResult {
     explicit operator bool() const { return ok; }
 };
 
+// The programs' own sentence naming a file that cannot be read or written, then the
+// system's reason.
+std::string cannotOpenMessage(const std::string& path, const std::string& reason);
+std::string cannotCreateMessage(const std::string& path, const std::string& reason);
+
 IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
-// Reads at most maxBytes; a short file gives what it has.
+// Reads at most maxBytes; a short file gives what it has. Anything but a regular file
+// (a folder, a FIFO, a socket, a device) is refused without waiting on it.
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
@@ -24,5 +30,10 @@ bool createDirectory(const std::string& path);
 bool removeFile(const std::string& path);
 // Fails, leaving both files, when the target exists.
 bool renameNoReplace(const std::string& from, const std::string& to);
+
+// A write past the file-size limit then fails with "File too large", reported as a
+// full disk is, instead of ending the process and losing what was not yet saved. Every
+// program's main calls this first.
+void ignoreFileSizeSignal();
 
 }  // namespace ana

@@ -23,7 +23,9 @@ bool namesBreakFile(const std::string& path) {
 }
 
 void renameWithPerfectMark(const std::string& path) {
-    if (path.empty() || fileNameStartsWith(path, 'P')) return;
+    // Spaces alone stand for "no current file"; as a path they would name a stray file
+    // in the working folder that this program never read or wrote.
+    if (path.find_first_not_of(' ') == std::string::npos || fileNameStartsWith(path, 'P')) return;
     std::string marked = path;
     marked.insert(fileNameStart(path), text::kPerfectMark);
     renameNoReplace(path, marked);

@@ -20,7 +20,8 @@ bool fileNameStartsWith(const std::string& path, char ch);
 bool namesBreakFile(const std::string& path);
 
 // Puts "Perfect-" in front of the file name unless it starts with "P" already; silent
-// when the move fails (a file of the new name exists, or the old one is gone).
+// when the move fails (a file of the new name exists, or the old one is gone). No
+// current file (empty, or spaces) renames nothing.
 void renameWithPerfectMark(const std::string& path);
 
 }  // namespace ana

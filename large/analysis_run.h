@@ -147,12 +147,14 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
             report.rounds = counts.rounds;
         }
     } else {
-        statusReset(m, canvas);
-        whiteOut(m, canvas);
+        // Written before the white-out, so a write that fails leaves the puzzle and its
+        // "書き込みあり" on the screen, not an empty-looking board.
         if (m.dirtyFlag == 1) {
             save();
             if (!report.error.empty()) return endInOrder();
         }
+        statusReset(m, canvas);
+        whiteOut(m, canvas);
         m.dirtyFlag = 0;
         m.solutionCount = 0;
         m.outcomeState = 2;

@@ -72,15 +72,19 @@ std::string puzzleFileContents(const LargeModel<V>& m) {
     return bytes;
 }
 
-// Creates the save folders as needed, makes the path the current file name and writes
-// the entry layer; the message names the path and the reason.
+// Creates the save folders as needed and writes the entry layer, which makes the file
+// the current file; a failed write leaves none, and its message names the path and the
+// reason.
 template <class V>
 IoResult writePuzzleFile(LargeModel<V>& m) {
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileContents(m));
-    if (!r) r.reason = "ファイル " + m.currentFileName + " を作成できません: " + r.reason;
+    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(path, puzzleFileContents(m));
+    // A file that was not written is nobody's current file: a later verdict must not
+    // rename an older file of that name.
+    m.currentFileName = r ? path : std::string(20, ' ');
+    if (!r) r.reason = cannotCreateMessage(path, r.reason);
     return r;
 }
 

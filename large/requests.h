@@ -65,7 +65,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
                 if (!V::kDiagonals) drawValue<V>(m, canvas, c, r, v, ana::colour::kBlack);
             });
         } else {
-            result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;
+            result.reason = cannotOpenMessage(*chosen, result.reason);
         }
     }
     if (!result) m.currentFileName = std::string(20, ' ');

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "core/file_io.h"
 
 namespace anabatch {
 
@@ -162,6 +163,7 @@ bool parseCount(const char* text, unsigned& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ana::ignoreFileSizeSignal();
     Options o;
     std::string programName;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());

@@ -12,9 +12,6 @@ std::string analyseClassic(const Options& o, const std::string& path) {
     ClassicModel m;
     NullCanvas canvas;
     splitSaveFolder(o.saveFolder, m.saveFolderRoot, m.saveFolder);
-    if (!fileExists(path) && !directoryExists(path)) {
-        return errorLine(path, path + ": No such file or directory");
-    }
     classic::emptyBoardForLoad(m, canvas);
     if (IoResult r = classic::loadChosenFile(m, canvas, path); !r) return errorLine(path, r.reason);
     classic::analyseRequest(m);

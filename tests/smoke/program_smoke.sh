@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts one of the real programs under a virtual X server, checks its caption, place and client size, takes a screenshot and
-# checks pixels of the board picture, then closes the program. Without a window manager
+# Starts one of the real programs under a virtual X server, checks its caption, place and
+# client size and that it ignores the file-size signal, takes a screenshot and checks
+# pixels of the board picture, then closes the program. Without a window manager
 # the client area sits at the window's position, so probes are client coordinates.
 #   program_smoke.sh PROGRAM WORKDIR TITLE "LEFT,TOP WIDTHxHEIGHT" "X Y RRGGBB what" ...
 set -euo pipefail
@@ -45,6 +46,14 @@ height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 echo "$title: window at $left,$top, client $width x $height"
 [[ "$left,$top ${width}x$height" == "$place" ]] ||
     { echo "FAIL: expected the window at ${place% *} with a ${place#* } client area"; exit 1; }
+
+# A file-size limit must make a save fail with a message, not end the program: the
+# signal (25, bit 24 of the ignored set) is ignored from the start.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$pid/status")
+if (( (0x$ignored >> 24 & 1) == 0 )); then
+    echo "FAIL: the program does not ignore SIGXFSZ (ignored signals $ignored)"
+    exit 1
+fi
 
 sleep 0.5  # the first repaint
 import -window root "$work/shot.png"

@@ -14,14 +14,16 @@
 #include "colour_plain_check.h"
 #include "core/file_io.h"
 #include "large_cases.h"
+#include "odd_files.h"
 
 namespace {
 
 using ana::testing::TempFolder;
 
-std::string run(const std::string& args) {
+// prefix: a command anabatch runs under, such as "timeout 10".
+std::string run(const std::string& args, const std::string& prefix = "") {
     std::string out;
-    FILE* p = ::popen((std::string(ANABATCH) + " " + args + " 2>&1").c_str(), "r");
+    FILE* p = ::popen((prefix + " " + ANABATCH + " " + args + " 2>&1").c_str(), "r");
     char buf[4096];
     while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
     const int status = ::pclose(p);
@@ -89,14 +91,78 @@ TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
                                 " " + dir.path() + "/missing.txt");
     EXPECT_NE(out.find("\"solutions\":2"), std::string::npos) << out;
     EXPECT_TRUE(ana::fileExists(folder + "/8579+597+仮.txt")) << out;
-    EXPECT_NE(out.find("\"error\":\"" + dir.path() + "/missing.txt: No such file"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("\"error\":\"ファイル " + dir.path() + "/missing.txt は開けません: No such file"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("#exit=0"), std::string::npos);
 
     EXPECT_NE(run("--program nothing x.txt").find("#exit=2"), std::string::npos);
     EXPECT_NE(run("--program ana9x9").find("#exit=2"), std::string::npos);
     EXPECT_NE(run("--program ana9x9 --bogus x.txt").find("#exit=2"), std::string::npos);
+}
+
+// Each odd file gives its error line at once, naming it and what it is, and the files
+// after it are analysed. A FIFO nobody writes to used to hang the program: under
+// "timeout 10" that regression fails instead of hanging the test.
+TEST(Anabatch, OddFilesGiveAnErrorLineAndTheRestGoesOn) {
+    TempFolder dir;
+    const auto odd = ana::testing::makeOddFiles(dir.path());
+    ::mkfifo((dir.path() + "/B-fifo.txt").c_str(), 0644);  // read as a break file by its name
+    const std::string good = dir.path() + "/good.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(good, std::string(7 + 16 * 18, ' ')));
+    for (const std::string program : {"ana9x9", "ana16"}) {
+        SCOPED_TRACE(program);
+        std::vector<ana::testing::OddFile> files = odd;
+        if (program == "ana16") {
+            files.push_back({"FIFO named as a break file", dir.path() + "/B-fifo.txt", "FIFO"});
+        }
+        std::string args = "--program " + program + " --jobs 1";
+        for (const auto& f : files) args += " " + f.path;
+        std::stringstream out(run(args + " " + good, "timeout 10"));
+        std::string line;
+        for (const auto& f : files) {
+            SCOPED_TRACE(f.what);
+            ASSERT_TRUE(std::getline(out, line));
+            EXPECT_EQ(field(line, "file"), f.path);
+            const std::string error = field(line, "error");
+            EXPECT_EQ(error.rfind("ファイル " + f.path + " は", 0), 0u) << line;
+            EXPECT_NE(error.find(f.reason), std::string::npos) << line;
+        }
+        ASSERT_TRUE(std::getline(out, line));
+        EXPECT_EQ(field(line, "verdict"), "ばっど") << line;
+        ASSERT_TRUE(std::getline(out, line));
+        EXPECT_EQ(line, "#exit=0");
+    }
+}
+
+// A file-size limit makes every write fail: the line says so, the program lives on, and
+// the save folder keeps what it held, with no temporary file beside it.
+TEST(Anabatch, FileSizeLimitGivesAnErrorLineAndLeavesNoTemporaryFile) {
+    if (std::system("command -v prlimit >/dev/null 2>&1") != 0) GTEST_SKIP() << "no prlimit";
+    TempFolder dir;
+    const std::string puzzle = dir.path() + "/two.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        puzzle,
+        ana::testing::puzzleFileOf(
+            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string folder = dir.path() + "/save/数独";
+    const std::string tentative = folder + "/8579+597+仮.txt";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(ana::writeFileAtomically(tentative, "saved before"));
+    const std::string out = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle,
+                                "timeout 10 prlimit --fsize=0");
+    EXPECT_EQ(field(out, "error"), "ファイル " + tentative + " を作成できません: File too large")
+        << out;
+    EXPECT_NE(out.find("#exit=0"), std::string::npos) << out;
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        left.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"8579+597+仮.txt"});
+    std::string bytes;
+    ASSERT_TRUE(ana::readFilePrefix(tentative, 100, bytes));
+    EXPECT_EQ(bytes, "saved before");
 }
 
 // Every generated large-grid puzzle through anabatch, against the independent counter:

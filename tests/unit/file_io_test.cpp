@@ -1,11 +1,15 @@
 #include "core/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "core/file_names.h"
+#include "odd_files.h"
 
 namespace ana {
 namespace {
@@ -55,6 +59,63 @@ TEST_F(FileIo, ReadPrefixStopsAtTheLimitOrTheEnd) {
     ASSERT_TRUE(readFilePrefix(path("a.txt"), 99, got));
     EXPECT_EQ(got, "0123456789");
     EXPECT_FALSE(readFilePrefix(path("none.txt"), 99, got));
+}
+
+// Each of them is refused at once, naming what it is; the FIFO used to block the
+// reader in open() for ever.
+TEST_F(FileIo, ReadRefusesWhatIsNotARegularFile) {
+    const auto odd = testing::makeOddFiles(m_dir);
+    for (const testing::OddFile& f : odd) {
+        SCOPED_TRACE(f.what);
+        std::string got = "left over";
+        IoResult r;
+        EXPECT_TRUE(
+            testing::returnsUnaided(odd[0].path, [&] { r = readFilePrefix(f.path, 99, got); }));
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.reason.find(f.reason), std::string::npos) << r.reason;
+        EXPECT_EQ(got, "");
+    }
+    // A link to a regular file is that file.
+    ASSERT_TRUE(writeFileAtomically(path("real.txt"), "123"));
+    ASSERT_EQ(::symlink(path("real.txt").c_str(), path("link.txt").c_str()), 0);
+    std::string got;
+    EXPECT_TRUE(readFilePrefix(path("link.txt"), 99, got));
+    EXPECT_EQ(got, "123");
+}
+
+// A write past the file-size limit fails as a full disk does: the process lives, the
+// old file stays whole and no temporary file is left beside it.
+TEST_F(FileIo, WritePastTheFileSizeLimitFailsAndLeavesNothingBehind) {
+    ASSERT_TRUE(writeFileAtomically(path("a.txt"), "kept"));
+    ignoreFileSizeSignal();
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit none = was;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const IoResult r = writeFileAtomically(path("a.txt"), "lost");
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason, "File too large");
+    std::string got;
+    ASSERT_TRUE(readFilePrefix(path("a.txt"), 100, got));
+    EXPECT_EQ(got, "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// Spaces alone are the large and colour programs' "no current file": as a relative
+// path they would name a stray file in the working folder.
+TEST_F(FileIo, NoCurrentFileIsNeverRenamed) {
+    const fs::path was = fs::current_path();
+    fs::current_path(m_dir);
+    ASSERT_TRUE(writeFileAtomically(std::string(20, ' '), "stray"));
+    renameWithPerfectMark(std::string(20, ' '));
+    renameWithPerfectMark("");
+    const long left = std::distance(fs::directory_iterator(m_dir), fs::directory_iterator());
+    const bool stays = fileExists(std::string(20, ' '));
+    fs::current_path(was);
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(FileIo, RenameNeverReplacesAnExistingFile) {

@@ -143,7 +143,8 @@ TEST(LargeFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     const IoResult r = writePuzzleFile(f.m);
     ASSERT_FALSE(r);
     const std::string path = f.m.saveFolder + "/" + std::string(15, ']') + ".txt";
-    EXPECT_EQ(f.m.currentFileName, path);
+    // Not written, so not current: a later verdict must not rename an older file there.
+    EXPECT_EQ(f.m.currentFileName, std::string(20, ' '));
     EXPECT_EQ(r.reason.rfind("ファイル " + path + " を作成できません", 0), 0u) << r.reason;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "classic/file_requests.h"
 #include "classic/result_files.h"
 #include "classic_fixture.h"
 
@@ -136,8 +137,28 @@ TEST(PuzzleFile, MissingFileNamesPathAndReason) {
     CellBytes cells{};
     const IoResult r = loadPuzzleFile(m, path, cells);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind(path + ": ", 0), 0u) << r.reason;
-    EXPECT_GT(r.reason.size(), path.size() + 2);
+    EXPECT_EQ(r.reason, "ファイル " + path + " は開けません: No such file or directory");
+}
+
+// Only what was read or written becomes the current file. A folder chosen as the file
+// used to become it, and the next unique verdict renamed the folder "Perfect-p.txt".
+TEST(PuzzleFile, WhatFailedToLoadOrWriteIsNeverRenamed) {
+    RunFixture f;
+    std::filesystem::create_directories(f.m.saveFolder + "/p.txt");
+    f.m.currentFileName = f.m.saveFolder + "/earlier.txt";
+    const IoResult r = classic::loadChosenFile(f.m, f.canvas, f.m.saveFolder + "/p.txt");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(f.m.currentFileName, "");
+    f.run(kPuzzle);  // not edited: nothing is written first
+    ASSERT_TRUE(f.canvas.label(2) == "かんぺき" || f.canvas.label(2) == "仮定法で完璧");
+    EXPECT_TRUE(directoryExists(f.m.saveFolder + "/p.txt"));
+    EXPECT_FALSE(directoryExists(f.m.saveFolder + "/Perfect-p.txt"));
+
+    // A write that fails leaves no current file either.
+    f.m.currentFileName = f.m.saveFolder + "/earlier.txt";
+    f.m.saveFolder = writeFile(f, "plain", "x") + "/数独";
+    ASSERT_FALSE(writePuzzleFile(f.m));
+    EXPECT_EQ(f.m.currentFileName, "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // positions on the picture, load and save through scripted dialogs into a temporary
 // save folder.
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,11 +12,13 @@
 #include <chrono>
 #include <thread>
 
+#include "../unit/odd_files.h"
 #include "classic/board_input.h"
 #include "classic/file_requests.h"
 #include "classic/form1.h"
 #include "classic/board_view.h"
 #include "classic/result_files.h"
+#include "core/file_io.h"
 #include "platform/dialogs.h"
 
 using classic::TForm1;
@@ -155,13 +159,15 @@ class InputTest : public QObject {
     void otherCellBytesLoadEmptyButStayVisible_data();
     void otherCellBytesLoadEmptyButStayVisible();
     void shortFileLoadsWhatItHas();
-    void cancelledLoadLeavesAnEmptyBoard();
+    void cancelledLoadLeavesTheBoardAsItWas();
     void unreadableChoiceIsNamedInAMessage();
 
     void editedPuzzleIsSavedAndTheMarkCleared();
     void saveAfterOneSolutionWritesNothing();
     void saveAfterSeveralSolutionsWritesTheTentativeFile();
     void failedSaveKeepsTheEditAndSaysWhy();
+    void fileSizeLimitAtSaveKeepsTheEditAndTheOldFile();
+    void analysisWhoseFirstWriteFailsLeavesThePuzzleShown();
 
     void loadedPuzzleAsShown();
 
@@ -431,42 +437,53 @@ void InputTest::shortFileLoadsWhatItHas() {
     QCOMPARE(blackIn(image, 9, 9), 0);
 }
 
-void InputTest::cancelledLoadLeavesAnEmptyBoard() {
+// The dialog comes before anything is emptied: a cancel changes nothing.
+void InputTest::cancelledLoadLeavesTheBoardAsItWas() {
     Fixture f;
     TForm1& form = *f.form;
-    setEntry(f.model, kUnique);
+    click(form, palette(5));
+    click(form, cell(3, 3));
+    QTRY_COMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
     f.model.currentFileName = "earlier.txt";
-    f.model.dirtyFlag = 1;
-    press(form, "Button4");
+    const std::string before = layer(f.model, f.model.entrySlot);
     press(form, "Button3");  // no answer: cancelled
     QCOMPARE(f.dialogs.openRequests.size(), size_t{1});
-    QCOMPARE(layer(f.model, f.model.entrySlot), std::string(81, '.'));
+    QCOMPARE(layer(f.model, f.model.entrySlot), before);
     QCOMPARE(f.model.currentFileName, std::string("earlier.txt"));
-    QCOMPARE(f.model.dirtyFlag, 0);
-    const QImage image = form.surface().snapshot();
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) QCOMPARE(blackIn(image, c, r), 0);
-    }
+    QCOMPARE(f.model.dirtyFlag, 1);
+    QVERIFY(blackIn(form.surface().snapshot(), 3, 3) > 20);
+    QTest::qWait(20);  // a label text the load would have queued
+    QCOMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
     QVERIFY(f.dialogs.messages.empty());
 }
 
+// Whatever is chosen that is not a regular file is refused at once with a message that
+// names it and says why; the board is left empty with no current file, and the next
+// load works. A FIFO nobody writes to used to block the window for good.
 void InputTest::unreadableChoiceIsNamedInAMessage() {
     Fixture f;
     TForm1& form = *f.form;
-    setEntry(f.model, kUnique);
-    const QString folder = f.saveFolder();  // a folder chosen as the file
-    f.load(folder);
-    QCOMPARE(f.dialogs.messages.size(), size_t{1});
-    const QString message = QString::fromStdString(f.dialogs.messages[0]);
-    QVERIFY2(message.startsWith(folder + ": "), qPrintable(message));
-    QVERIFY2(message.contains("directory"), qPrintable(message));
-    QCOMPARE(layer(f.model, f.model.entrySlot), std::string(81, '.'));
+    const auto odd = ana::testing::makeOddFiles(f.dir.path().toStdString());
+    for (const ana::testing::OddFile& o : odd) {
+        setEntry(f.model, kUnique);
+        f.dialogs.messages.clear();
+        QVERIFY2(ana::testing::returnsUnaided(odd[0].path,
+                                              [&] { f.load(QString::fromStdString(o.path)); }),
+                 o.what.c_str());
+        QCOMPARE(f.dialogs.messages.size(), size_t{1});
+        const std::string& message = f.dialogs.messages[0];
+        QVERIFY2(message.rfind("ファイル " + o.path + " は開けません: ", 0) == 0, message.c_str());
+        QVERIFY2(message.find(o.reason) != std::string::npos, message.c_str());
+        QCOMPARE(layer(f.model, f.model.entrySlot), std::string(81, '.'));
+        QCOMPARE(f.model.currentFileName, std::string());
+    }
 
     // The window stays usable: the next load works.
     QByteArray cells(kUnique);
     cells.replace('.', ' ');
-    f.load(writeFile(folder + "/good.txt", fileBytes(cells)));
-    QCOMPARE(f.dialogs.messages.size(), size_t{1});
+    f.dialogs.messages.clear();
+    f.load(writeFile(f.saveFolder() + "/good.txt", fileBytes(cells)));
+    QVERIFY(f.dialogs.messages.empty());
     QCOMPARE(f.model.at(2, 1, f.model.entrySlot), int16_t{5});
     QVERIFY(blackIn(form.surface().snapshot(), 2, 1) > 20);
 }
@@ -547,7 +564,8 @@ void InputTest::failedSaveKeepsTheEditAndSaysWhy() {
     press(form, "Button2");
     QCOMPARE(f.dialogs.messages.size(), size_t{1});
     const QString message = QString::fromStdString(f.dialogs.messages[0]);
-    QVERIFY2(message.startsWith(blocker + "/数独/6++.txt: "), qPrintable(message));
+    QVERIFY2(message.startsWith("ファイル " + blocker + "/数独/6++.txt を作成できません: "),
+             qPrintable(message));
     QCOMPARE(f.model.dirtyFlag, 1);
     QTest::qWait(20);
     QCOMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
@@ -558,6 +576,63 @@ void InputTest::failedSaveKeepsTheEditAndSaysWhy() {
     QCOMPARE(f.dialogs.messages.size(), size_t{1});
     QCOMPARE(f.saved(), QStringList{"6++.txt"});
     QCOMPARE(f.model.dirtyFlag, 0);
+}
+
+// A file-size limit (ulimit -f) at save time: the write fails with "File too large" as
+// on a full disk, instead of the signal ending the program. The edit stays unsaved and
+// marked, the file saved before stays whole, and no temporary file is left.
+void InputTest::fileSizeLimitAtSaveKeepsTheEditAndTheOldFile() {
+    Fixture f;
+    TForm1& form = *f.form;
+    writeFile(f.saveFolder() + "/6++.txt", "saved before");
+    click(form, palette(6));
+    click(form, cell(1, 1));
+    ana::ignoreFileSizeSignal();  // as every program's main does
+    rlimit was{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit none = was;
+    none.rlim_cur = 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    press(form, "Button2");
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    QCOMPARE(f.dialogs.messages.size(), size_t{1});
+    QCOMPARE(f.dialogs.messages[0],
+             "ファイル " + f.model.saveFolder + "/6++.txt を作成できません: File too large");
+    QCOMPARE(f.saved(), QStringList{"6++.txt"});
+    QFile old(f.saveFolder() + "/6++.txt");
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("saved before"));
+    QCOMPARE(f.model.dirtyFlag, 1);
+    QTRY_COMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
+
+    press(form, "Button2");  // the limit lifted, the same save works
+    QCOMPARE(f.dialogs.messages.size(), size_t{1});
+    QCOMPARE(f.model.dirtyFlag, 0);
+}
+
+// The analyse button writes an edited puzzle first. When that write fails the run ends
+// with the message, and the puzzle is still on the screen with its "書き込みあり": it
+// used to be whited out, so the board looked erased though the model kept it.
+void InputTest::analysisWhoseFirstWriteFailsLeavesThePuzzleShown() {
+    Fixture f;
+    TForm1& form = *f.form;
+    const QString blocker = writeFile(f.dir.path() + "/not-a-folder", "x");
+    f.model.saveFolderRoot = blocker.toStdString();
+    f.model.saveFolder = f.model.saveFolderRoot + "/数独";
+    click(form, palette(7));
+    click(form, cell(4, 5));
+    QTRY_COMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
+    press(form, "Button1");
+    form.joinWorker();
+    QTRY_COMPARE(f.dialogs.messages.size(), size_t{1});
+    QVERIFY2(f.dialogs.messages[0].find("を作成できません") != std::string::npos,
+             f.dialogs.messages[0].c_str());
+    QCOMPARE(f.model.runningFlag.load(), uint8_t{0});
+    QCOMPARE(f.model.dirtyFlag, 1);
+    QCOMPARE(f.model.at(4, 5, f.model.entrySlot), int16_t{7});
+    QTest::qWait(20);
+    QVERIFY(blackIn(form.surface().snapshot(), 4, 5) > 20);
+    QCOMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
 }
 
 // A puzzle loaded from its file, then a digit picked and one cell emptied by hand: the
@@ -639,7 +714,8 @@ void InputTest::detailsViewThatCannotSaySaysWhy() {
     press(form, "Button5");
     QCOMPARE(f.dialogs.messages.size(), size_t{1});
     const QString message = QString::fromStdString(f.dialogs.messages[0]);
-    QVERIFY2(message.startsWith(blocker + "/数独/58317+14+仮.txt: "), qPrintable(message));
+    QVERIFY2(message.startsWith("ファイル " + blocker + "/数独/58317+14+仮.txt を作成できません: "),
+             qPrintable(message));
     QCOMPARE(layer(f.model, f.model.entrySlot), std::string(kUnique));
     // Still usable: the clear box works.
     click(form, kClearBox);

@@ -78,6 +78,7 @@ class LargeFormTest : public QObject {
     void abortStopsTheRunInOrder();
     void closingDuringARunSaysSoAndWaits();
     void breakFilesAreRefusedWithAMessage();
+    void analysisWhoseFirstWriteFailsLeavesThePuzzleShown();
 };
 
 void LargeFormTest::placeAndSize() {
@@ -254,6 +255,36 @@ void LargeFormTest::breakFilesAreRefusedWithAMessage() {
     w.load(w.dir.path().toStdString() + "/Break-200-1]]]]]]]]]]]]]]].txt");
     QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
     QVERIFY(w.dialogs.messages[0].find("Break-200-") != std::string::npos);
+}
+
+// The analyse button writes an edited puzzle first; when that fails the run ends with
+// the message, the value still on its face and "書き込みあり" still shown.
+void LargeFormTest::analysisWhoseFirstWriteFailsLeavesThePuzzleShown() {
+    Window<ana::Large15> w(L::kAna15);
+    const std::string blocker = w.dir.path().toStdString() + "/not-a-folder";
+    QVERIFY(ana::writeFileAtomically(blocker, "x"));
+    w.model().saveFolderRoot = blocker;
+    w.model().saveFolder = blocker + "/数独15x15";
+    w.clickAt(540, 37 + 32 * 6 + 5);  // 7
+    w.clickAt(30, 50);                // column 1, row 1
+    QTRY_COMPARE(w.label(1), QStringLiteral("書き込みあり"));
+    w.analyse();
+    QTRY_COMPARE(w.dialogs.messages.size(), std::size_t{1});
+    QVERIFY2(w.dialogs.messages[0].find("を作成できません") != std::string::npos,
+             w.dialogs.messages[0].c_str());
+    QCOMPARE(w.model().runningFlag.load(), uint8_t{0});
+    QCOMPARE(w.model().at(1, 1, w.model().entrySlot), int16_t{7});
+    constexpr ana::LargeDrawing d = ana::Large15::kDrawing;
+    const QImage image = w.form.surface().snapshot();
+    int ink = 0;
+    for (int y = d.faceY(1); y < d.faceY(1) + d.faceHeight; ++y) {
+        for (int x = d.faceX(1); x < d.faceX(1) + d.faceWidth; ++x) {
+            ink += image.pixelColor(x, y).lightness() < 100;
+        }
+    }
+    QVERIFY(ink > 10);
+    QTest::qWait(20);
+    QCOMPARE(w.label(1), QStringLiteral("書き込みあり"));
 }
 
 QTEST_MAIN(LargeFormTest)
