@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "classic/analysis_run.h"
 #include "core/file_io.h"
 
 namespace anabatch {
@@ -29,9 +30,60 @@ const std::vector<Program>& programs() {
     return kPrograms;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there does
+// not start one (a stray continuation byte, an overlong form, a surrogate, a cut-off
+// sequence, or a code point past U+10FFFF).
+std::size_t utf8Length(const std::string& s, std::size_t i) {
+    const auto at = [&](std::size_t k) {
+        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+    };
+    const unsigned lead = at(i);
+    std::size_t n;
+    unsigned low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < n; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+// Names on disk are bytes; a name that is not UTF-8 would make the line invalid JSON.
+// Each byte that does not belong to a well-formed sequence becomes U+FFFD, as any UTF-8
+// decoder shows it: "\u00XX" of the byte would read as a different, valid character (the
+// Latin-1 one), which a real name could also hold, so it would not tell the truth either.
 std::string jsonString(const std::string& s) {
     std::string out = "\"";
-    for (unsigned char ch : s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8Length(s, i);
+        if (n == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (n > 1) {
+            out.append(s, i, n);
+            i += n;
+            continue;
+        }
+        const auto ch = static_cast<unsigned char>(s[i++]);
         switch (ch) {
             case '"':
                 out += "\\\"";
@@ -176,8 +228,12 @@ int main(int argc, char** argv) {
             if (!v) return usage("--program needs a name");
             programName = v;
         } else if (a == "--limit") {
+            // Read as the limit box is read; a limit the box refuses is a bad argument.
             const char* v = value();
-            if (!v) return usage("--limit needs a number");
+            int limit = 0;
+            if (!v || !ana::parseAssumptionLimit(v, limit)) {
+                return usage("--limit needs a whole number 0..9999");
+            }
             o.limit = v;
         } else if (a == "--jobs") {
             const char* v = value();

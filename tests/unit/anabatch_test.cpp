@@ -53,6 +53,30 @@ std::string field(const std::string& line, const std::string& name) {
     return out;
 }
 
+// Well-formed UTF-8 without control characters, as a JSON text must be.
+bool validUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x20) return false;
+        const std::size_t n = lead < 0x80                    ? 1
+                              : lead >= 0xC2 && lead <= 0xDF ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        }
+        const auto second = static_cast<unsigned char>(n > 1 ? s[i + 1] : 0x80);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
 TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
     TempFolder dir;
     std::ifstream in(ANA_TEST_DATA "/classic/17clue_sample.txt");
@@ -133,6 +157,70 @@ TEST(Anabatch, OddFilesGiveAnErrorLineAndTheRestGoesOn) {
         EXPECT_EQ(field(line, "verdict"), "ばっど") << line;
         ASSERT_TRUE(std::getline(out, line));
         EXPECT_EQ(line, "#exit=0");
+    }
+}
+
+TEST(Anabatch, BadArgumentsAreRefusedWithExitTwo) {
+    TempFolder dir;
+    const std::string puzzle = dir.path() + "/p.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(puzzle, ana::testing::puzzleFileOf(std::string(81, '.'))));
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case bad[] = {
+        {"--limit abc", "--limit"},
+        {"--limit -1", "--limit"},
+        {"--limit 10000", "--limit"},
+        {"--limit ''", "--limit"},
+        {"--limit 12x", "--limit"},
+        {"--limit ' 5'", "--limit"},
+        {"--save-folder ''", "--save-folder"},
+        {"--jobs 0", "--jobs"},
+    };
+    for (const Case& c : bad) {
+        const std::string out = run(std::string("--program ana9x9 ") + c.args + " " + puzzle);
+        EXPECT_EQ(out.rfind(std::string("anabatch: ") + c.says, 0), 0u) << c.args << "\n" << out;
+        EXPECT_NE(out.find("#exit=2"), std::string::npos) << c.args;
+        EXPECT_EQ(out.find('{'), std::string::npos) << c.args << ": nothing analysed";
+    }
+    for (const char* limit : {"0", "9999"}) {
+        const std::string out =
+            run(std::string("--program ana9x9 --limit ") + limit + " " + puzzle);
+        EXPECT_NE(out.find("#exit=0"), std::string::npos) << limit << "\n" << out;
+    }
+}
+
+// Names on disk are bytes: whatever they hold, every line must stay valid UTF-8 JSON.
+TEST(Anabatch, NamesThatAreNotUtf8StillGiveValidJson) {
+    TempFolder dir;
+    struct Case {
+        std::string name;
+        std::string shown;  // as the line spells it
+    };
+    const Case cases[] = {
+        {"日本.txt", "日本.txt"},
+        {"emoji-\xf0\x9f\x98\x80.txt", "emoji-\xf0\x9f\x98\x80.txt"},
+        {"lone-\xff.txt", "lone-\\ufffd.txt"},
+        {"latin1-caf\xe9.txt", "latin1-caf\\ufffd.txt"},
+        {"cut-\xe6\x97.txt", "cut-\\ufffd\\ufffd.txt"},
+        {"overlong-\xc0\xaf.txt", "overlong-\\ufffd\\ufffd.txt"},
+        {"surrogate-\xed\xa0\x80.txt", "surrogate-\\ufffd\\ufffd\\ufffd.txt"},
+        {"past-the-last-\xf4\x90\x80\x80.txt", "past-the-last-\\ufffd\\ufffd\\ufffd\\ufffd.txt"},
+    };
+    std::string args = "--program ana9x9";
+    for (const Case& c : cases) {
+        const std::string path = dir.path() + "/" + c.name;
+        ASSERT_TRUE(
+            ana::writeFileAtomically(path, ana::testing::puzzleFileOf(std::string(81, '.'))));
+        args += " '" + path + "'";
+    }
+    std::stringstream out(run(args));
+    for (const Case& c : cases) {
+        std::string line;
+        ASSERT_TRUE(std::getline(out, line));
+        EXPECT_EQ(field(line, "file"), dir.path() + "/" + c.shown);
+        EXPECT_TRUE(validUtf8(line)) << line;
     }
 }
 
