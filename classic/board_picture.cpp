@@ -1,6 +1,7 @@
 #include "classic/board_picture.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include "classic/classic_layout.h"
 #include "platform/fonts.h"
@@ -24,20 +25,24 @@ void centredRect(QPainter& p, int left, int top, int right, int bottom, int widt
                Qt::black);
 }
 
-void drawGrid(QPainter& p) {
+}  // namespace
+
+QRegion gridLines() {
     const int first = L::kGridOrigin;
     const int last = L::kGridOrigin + (L::kGridLines - 1) * L::kCellSize;
     const int outer = L::kThickLine / 2;
+    QRegion lines;
     for (int k = 0; k < L::kGridLines; ++k) {
         const int centre = L::kGridOrigin + k * L::kCellSize;
         const int half = (L::isThickLine(k) ? L::kThickLine : L::kThinLine) / 2;
         // QRect from two corners includes both: centre - half .. centre + half.
-        p.fillRect(QRect(QPoint(first - outer, centre - half), QPoint(last + outer, centre + half)),
-                   Qt::black);
-        p.fillRect(QRect(QPoint(centre - half, first - outer), QPoint(centre + half, last + outer)),
-                   Qt::black);
+        lines += QRect(QPoint(first - outer, centre - half), QPoint(last + outer, centre + half));
+        lines += QRect(QPoint(centre - half, first - outer), QPoint(centre + half, last + outer));
     }
+    return lines;
 }
+
+namespace {
 
 void drawPalette(QPainter& p) {
     const L::Box& pal = L::kPalette;
@@ -78,7 +83,7 @@ void drawCommandBoxes(QPainter& p) {
 
 void drawBoardPicture(QPainter& painter) {
     painter.fillRect(QRect(0, 0, L::kPictureWidth, L::kPictureHeight), Qt::white);
-    drawGrid(painter);
+    for (const QRect& line : gridLines()) painter.fillRect(line, Qt::black);
     drawPalette(painter);
     drawCommandBoxes(painter);
 }

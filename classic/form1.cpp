@@ -47,6 +47,8 @@ TForm1::TForm1(ana::ClassicModel& model, platform::Dialogs& dialogs, RunFunction
     setWindowTitle(QString::fromUtf8(L::kCaption));
     move(L::kLeft, L::kTop);
     surface().paint([](QPainter& p) { drawBoardPicture(p); });
+    // The details view's small candidates of the bottom row reach below the cell.
+    surface().keepIntact(gridLines());
     m_model.forgetShownCells();
     m_model.forgetShownStatus();
     addControls(L::kControls);

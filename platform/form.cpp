@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/fonts.h"
 
@@ -65,13 +66,21 @@ Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget*
     setFont(controlFont(fontHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_surface.setLabelSink(this, [this](int n, const QString& text) { setLabelText(n, text); });
-    // Repaint what changed at most about 60 times a second, however often it is drawn.
-    m_repaintTimer.setInterval(16);
-    connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
+    // Repaint what changed at most about 60 times a second, however often it is drawn:
+    // the first drawing after a repaint starts one wait, and the drawings until it ends
+    // are repainted together. Nothing drawn, no wake-up.
+    m_repaintTimer = new QTimer(this);
+    m_repaintTimer->setObjectName(QStringLiteral("repaintTimer"));
+    m_repaintTimer->setSingleShot(true);
+    m_repaintTimer->setInterval(16);
+    connect(m_repaintTimer, &QTimer::timeout, this, [this] {
         const QRegion dirty = m_surface.takeDirty();
         if (!dirty.isEmpty()) update(dirty);
     });
-    m_repaintTimer.start();
+    m_surface.setDirtySink(this, [this] {
+        if (!m_repaintTimer->isActive()) m_repaintTimer->start();
+    });
+    m_repaintTimer->start();  // what was drawn before the sink was set
 }
 
 QFont Form::controlFont(int height) const { return fontWithPixelHeight(m_fontFamily, height); }
@@ -118,9 +127,8 @@ QWidget* Form::addControl(const ControlRow& row) {
     if (row.fontHeight > 0) w->setFont(controlFont(row.fontHeight));
     auto* label = qobject_cast<QLabel*>(w);
     if (label && row.width == 0 && row.height == 0) {
-        label->move(row.x, row.y);
-        label->adjustSize();
-        m_autoSized.insert(label);
+        m_autoSized.insert(label, QPoint(row.x, row.y));
+        fitLabel(label, QPoint(row.x, row.y));
     } else {
         w->setGeometry(geometry);
     }
@@ -143,7 +151,17 @@ void Form::setLabelText(int n, const QString& text) {
     auto* label = control<QLabel>(("Label" + std::to_string(n)).c_str());
     if (!label) return;
     label->setText(text);
-    if (m_autoSized.contains(label)) label->adjustSize();
+    if (auto home = m_autoSized.constFind(label); home != m_autoSized.cend()) {
+        fitLabel(label, *home);
+    }
+}
+
+void Form::fitLabel(QLabel* label, QPoint home) {
+    label->adjustSize();
+    // A text longer than the room left of the window's edge would be cut there; it moves
+    // left instead, and back home when it is short again.
+    const int x = std::max(0, std::min(home.x(), width() - label->width()));
+    label->move(x, home.y());
 }
 
 void Form::paintEvent(QPaintEvent* event) {

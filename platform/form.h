@@ -5,9 +5,9 @@
 // to handlers named after them (Button1Click); a click on the window itself or on the
 // picture goes to FormClick with its client position.
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <initializer_list>
@@ -85,11 +85,16 @@ class Form : public QWidget {
   private:
     QFont controlFont(int height) const;
 
+    // Sizes a label to its text at its home position, moved left as far as needed to end
+    // inside the window.
+    void fitLabel(QLabel* label, QPoint home);
+
     QString m_fontFamily;
     ImageSurface m_surface;
     ImageCanvas m_canvas;
-    QTimer m_repaintTimer;
-    QSet<QLabel*> m_autoSized;
+    // Started when the surface is drawn on, so an idle window never wakes for it.
+    QTimer* m_repaintTimer;
+    QHash<QLabel*, QPoint> m_autoSized;  // labels sized by their text, at home
     bool m_pressed = false;
 };
 

@@ -65,6 +65,20 @@ void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
     m_labelSink = std::move(sink);
 }
 
+void ImageSurface::setDirtySink(QObject* context, std::function<void()> sink) {
+    std::lock_guard lock(m_mutex);
+    m_dirtyContext = context;
+    m_dirtySink = std::move(sink);
+    m_dirtySignalled = false;
+}
+
+void ImageSurface::keepIntact(const QRegion& parts) {
+    std::lock_guard lock(m_mutex);
+    std::lock_guard image(m_imageMutex);
+    m_kept = parts;
+    m_keptRects.assign(parts.begin(), parts.end());
+}
+
 void ImageSurface::textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                            ana::Colour brush, FontCache& fonts, bool held) {
     const ana::StyledText one[] = {{text, points, fontColour}};
@@ -211,16 +225,26 @@ void ImageSurface::paintWork(const std::vector<Queued>& work) {
     FontCache& fonts = m_paintFonts;
     QPainter p(&m_image);
     for (const Queued& op : work) {
-        if (!op.isText) {
-            p.fillRect(op.rect, toQColor(op.brush));
-            continue;
+        const QRect area =
+            op.isText ? fonts.extent(op.at.x(), op.at.y(), op.points, op.text) : op.rect;
+        // Most drawings keep clear of the kept parts; only those that reach them are clipped.
+        const bool clipped = std::any_of(m_keptRects.begin(), m_keptRects.end(),
+                                         [&](const QRect& kept) { return kept.intersects(area); });
+        // Saved and restored around the clip: switched off and set again, it left the next
+        // drawing unclipped.
+        if (clipped) {
+            p.save();
+            p.setClipRegion(QRegion(area).subtracted(m_kept));
         }
-        const auto& font = fonts.at(op.points);
-        p.fillRect(fonts.extent(op.at.x(), op.at.y(), op.points, op.text), toQColor(op.brush));
-        p.setFont(font.font);
-        p.setPen(toQColor(op.fontColour));
-        p.drawText(op.at.x(), op.at.y() + font.metrics.ascent(),
-                   QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+        p.fillRect(area, toQColor(op.brush));
+        if (op.isText) {
+            const auto& font = fonts.at(op.points);
+            p.setFont(font.font);
+            p.setPen(toQColor(op.fontColour));
+            p.drawText(op.at.x(), op.at.y() + font.metrics.ascent(),
+                       QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())));
+        }
+        if (clipped) p.restore();
     }
 }
 
@@ -288,6 +312,7 @@ QRegion ImageSurface::takeDirty() {
     }
     m_dirty.clear();
     m_dirtyBounds = QRect();
+    m_dirtySignalled = false;
     return region;
 }
 
@@ -306,6 +331,11 @@ void ImageSurface::markDirty(const QRect& r) {
     if (part.isEmpty()) return;
     m_dirtyBounds = m_dirtyBounds.united(part);
     if (m_dirty.size() <= kMaxDirty) m_dirty.push_back(part);
+    if (!m_dirtySignalled && m_dirtyContext && m_dirtySink) {
+        m_dirtySignalled = true;
+        // Queued: this may be the worker's thread, holding the drawing lock.
+        QMetaObject::invokeMethod(m_dirtyContext.data(), m_dirtySink, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace platform

@@ -87,6 +87,13 @@ class ImageSurface {
     // Label n's text is handed to sink on context's thread, in order.
     using LabelSink = std::function<void(int n, const QString& text)>;
     void setLabelSink(QObject* context, LabelSink sink);
+    // sink is called on context's thread when the surface is drawn on after the last
+    // takeDirty, once until the next takeDirty: the window repaints only what was drawn.
+    void setDirtySink(QObject* context, std::function<void()> sink);
+    // Parts of the picture that texts and fills never paint over (a board's grid lines):
+    // a text taller or wider than its cell is clipped there instead of wiping the line.
+    // Free drawing (paint) still draws them.
+    void keepIntact(const QRegion& parts);
 
     // Opaque text: the text's extent filled with brush, then the text in fontColour.
     // fonts: the calling thread's, to measure the text.
@@ -188,6 +195,12 @@ class ImageSurface {
     std::atomic<uint64_t> m_painted{0};
     QPointer<QObject> m_labelContext;
     LabelSink m_labelSink;
+    QPointer<QObject> m_dirtyContext;
+    std::function<void()> m_dirtySink;
+    bool m_dirtySignalled = false;  // since the last takeDirty
+    // Read while painting, so set under both locks.
+    QRegion m_kept;
+    std::vector<QRect> m_keptRects;  // the same, for a quick test before clipping
 };
 
 // One drawer's pen on a surface. Within an update (a board redraw) it holds the surface,

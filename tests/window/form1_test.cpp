@@ -51,6 +51,8 @@ class Form1Test : public QObject {
     void runThatEndsAtOnceLeavesTheButtonsWorking();
     void secondPressDuringARunStartsNothing();
     void runErrorShownInAMessage();
+    void badLimitIsSaidWholeInsideTheWindow_data();
+    void badLimitIsSaidWholeInsideTheWindow();
     void workerLabelsReachTheWindow();
     void closingDuringARunAbortsAndWaits();
     void analysisShowsItsVerdict();
@@ -283,6 +285,36 @@ void Form1Test::runErrorShownInAMessage() {
     form.joinWorker();
     QTRY_COMPARE(dialogs.messages.size(), size_t{1});
     QCOMPARE(dialogs.messages[0], std::string("/nowhere/x.txt: Permission denied"));
+}
+
+void Form1Test::badLimitIsSaidWholeInsideTheWindow_data() {
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("not a number") << "abc";
+    QTest::newRow("below 0") << "-1";
+    QTest::newRow("past 9999") << "10000";
+}
+
+// The run ends at once and says why in Label3, whose text would run past the window's
+// right edge from its place; it must stay inside the window, whole.
+void Form1Test::badLimitIsSaidWholeInsideTheWindow() {
+    QFETCH(QString, limit);
+    ana::ClassicModel model;
+    platform::ScriptedDialogs dialogs;
+    TForm1 form(model, dialogs);
+    form.show();
+    form.control<QLineEdit>("Edit1")->setText(limit);
+    QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
+    form.joinWorker();
+    auto* label = form.control<QLabel>("Label3");
+    QTRY_COMPARE(label->text(), QStringLiteral("上限は0から9999の整数です"));
+    QVERIFY2(form.rect().contains(label->geometry()),
+             qPrintable(QStringLiteral("Label3 at %1,%2 %3 wide")
+                            .arg(label->x())
+                            .arg(label->y())
+                            .arg(label->width())));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QCOMPARE(model.runningFlag.load(), uint8_t{0});
+    QVERIFY(dialogs.messages.empty());
 }
 
 void Form1Test::workerLabelsReachTheWindow() {

@@ -14,6 +14,7 @@
 
 #include "../unit/odd_files.h"
 #include "classic/board_input.h"
+#include "classic/board_picture.h"
 #include "classic/file_requests.h"
 #include "classic/form1.h"
 #include "classic/board_view.h"
@@ -174,6 +175,7 @@ class InputTest : public QObject {
     void detailsViewSolvesWhatLogicCan();
     void detailsViewShowsTheCandidatesOfAHardPuzzle();
     void detailsViewThatCannotSaySaysWhy();
+    void detailsViewLeavesTheGridWhole();
 };
 
 void InputTest::hitBands_data() {
@@ -720,6 +722,35 @@ void InputTest::detailsViewThatCannotSaySaysWhy() {
     // Still usable: the clear box works.
     click(form, kClearBox);
     QCOMPARE(layer(f.model, f.model.entrySlot), std::string(81, '.'));
+}
+
+// The small candidates 7..9 of a cell's bottom row reach below the cell. Under rows 3, 6
+// and 9 they used to wipe the top row of the thick line, until the program was started
+// again; the display button must find every line of the grid whole.
+void InputTest::detailsViewLeavesTheGridWhole() {
+    Fixture f;
+    TForm1& form = *f.form;
+    QByteArray cells(kHard);
+    cells.replace('.', ' ');
+    f.load(writeFile(f.saveFolder() + "/hard.txt", fileBytes(cells)));
+    press(form, "Button5");
+    press(form, "Button4");
+    const QImage image = form.surface().snapshot();
+    int broken = 0;
+    for (const QRect& line : classic::gridLines()) {
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            for (int x = line.left(); x <= line.right(); ++x) {
+                broken += image.pixelColor(x, y) != QColor(Qt::black);
+            }
+        }
+    }
+    QCOMPARE(broken, 0);
+    // The puzzle leaves cells above those lines open, showing their candidates.
+    int open = 0;
+    for (int r : {3, 6, 9}) {
+        for (int c = 1; c <= 9; ++c) open += f.model.at(c, r, f.model.entrySlot) == 0;
+    }
+    QVERIFY(open > 5);
 }
 
 QTEST_MAIN(InputTest)

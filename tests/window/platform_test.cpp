@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <thread>
 
@@ -53,6 +54,10 @@ class PlatformTest : public QObject {
     void queuedDrawingEqualsImmediateDrawing();
     void labelsFromAnotherThreadArriveInOrder();
     void labelTextsReachTheFormsLabels();
+    void labelsStayWholeInsideTheWindow();
+    void idleWindowNeverWakesToRepaint();
+    void drawingsBetweenTwoRepaintsAreRepaintedOnce();
+    void keptPartsSurviveTextsAndFills();
     void clicksOnTheWindowAndPictureGoToFormClick();
     void pointsConvertAt96Dpi();
     void textWidthsAreThoseOfTheShapedText();
@@ -312,6 +317,105 @@ void PlatformTest::labelTextsReachTheFormsLabels() {
     QTRY_COMPARE(label->text(), QStringLiteral("かんぺき"));
     // A label sized by its text grows with it.
     QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+}
+
+// A label sized by its text moves left as far as its text needs to end inside the
+// window, and back to its place when the text is short again.
+void PlatformTest::labelsStayWholeInsideTheWindow() {
+    platform::Form form(QSize(300, 200), kFont, 12);
+    form.addControl({ControlKind::Label, "Label3", 250, 150, 0, 0, "", 16});
+    auto* label = form.control<QLabel>("Label3");
+    struct Case {
+        QString text;
+        int x;  // -1: wherever it ends inside the window
+    };
+    const Case cases[] = {
+        {QStringLiteral("短い"), 250},
+        {QStringLiteral("上限は0から9999の整数です"), -1},
+        {QString(40, QChar(0x3042)), 0},  // wider than the window: starts at its left edge
+        {QStringLiteral("ok"), 250},
+    };
+    for (const Case& c : cases) {
+        form.setLabelText(3, c.text);
+        QCOMPARE(label->text(), c.text);
+        QCOMPARE(label->y(), 150);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(c.text));
+        if (c.x >= 0) {
+            QCOMPARE(label->x(), c.x);
+        } else {
+            QCOMPARE(label->geometry().right(), form.width() - 1);
+        }
+    }
+}
+
+// The repaint timer runs only after something was drawn; an idle window never wakes for
+// it (it used to tick 62 times a second for good).
+void PlatformTest::idleWindowNeverWakesToRepaint() {
+    platform::Form form(QSize(300, 200), kFont, 12);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("repaintTimer"));
+    QVERIFY(timer);
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+    QTRY_VERIFY(!timer->isActive());
+    ticks = 0;
+    QTest::qWait(200);
+    QCOMPARE(ticks, 0);
+    QVERIFY(!timer->isActive());
+
+    // A drawing from a worker wakes it once; the window shows the drawing, then sleeps.
+    std::thread worker([&] {
+        platform::ImageCanvas canvas(form.surface(), kFont);
+        canvas.setBrushColour(ana::colour::kRed);
+        canvas.fillRect({10, 10, 20, 20});
+    });
+    worker.join();
+    QTRY_COMPARE(ticks, 1);
+    QTRY_COMPARE(form.grab().toImage().pixelColor(15, 15), QColor(Qt::red));
+    QTest::qWait(100);
+    QCOMPARE(ticks, 1);
+    QVERIFY(!timer->isActive());
+}
+
+// However often the picture is drawn on between two repaints, one repaint shows it all.
+void PlatformTest::drawingsBetweenTwoRepaintsAreRepaintedOnce() {
+    platform::Form form(QSize(300, 200), kFont, 12);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("repaintTimer"));
+    QTRY_VERIFY(!timer->isActive());
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+    for (int i = 0; i < 1000; ++i) {
+        form.canvas().setBrushColour(i % 2 ? ana::colour::kBlue : ana::colour::kRed);
+        form.canvas().fillRect({i % 200, 50, 10, 10});
+    }
+    QTRY_COMPARE(ticks, 1);
+    QTest::qWait(100);
+    QCOMPARE(ticks, 1);
+    QCOMPARE(form.grab().toImage().pixelColor(205, 55), QColor(Qt::blue));
+}
+
+// Texts and fills never paint over the kept parts of the picture (a board's lines);
+// the rest of what they cover is painted as before.
+void PlatformTest::keptPartsSurviveTextsAndFills() {
+    platform::ImageSurface surface(QSize(100, 100), kFont);
+    surface.paint([](QPainter& p) { p.fillRect(QRect(0, 40, 100, 3), Qt::black); });
+    surface.keepIntact(QRegion(0, 40, 100, 3));
+    platform::ImageCanvas canvas(surface, kFont);
+    canvas.setBrushColour(ana::colour::kWhite);
+    canvas.setFontSize(25);
+    canvas.textOut(5, 20, "88");  // taller than the 20 pixels above the line
+    canvas.setBrushColour(ana::colour::kCyan);
+    canvas.fillRect({60, 30, 30, 30});
+    const QImage image = surface.snapshot();
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 40; y < 43; ++y) QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+    }
+    QCOMPARE(image.pixelColor(70, 35), QColor(Qt::cyan));
+    QCOMPARE(image.pixelColor(70, 45), QColor(Qt::cyan));
+    QVERIFY(containsColour(image, QRect(5, 20, 40, 20), Qt::black));  // the text above it
 }
 
 void PlatformTest::clicksOnTheWindowAndPictureGoToFormClick() {
