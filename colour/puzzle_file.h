@@ -87,15 +87,17 @@ std::string puzzleFileContents(const ColourModel<V>& m) {
     return bytes;
 }
 
-// Creates the save folders as needed, makes the path the current file name and writes
-// the file; the message names the path and the reason.
+// Creates the save folders as needed and writes the file; the path becomes the current
+// file name only when written, so no later verdict renames a file that is not there.
+// The message names the path and the reason.
 template <class V>
 IoResult writePuzzleFile(ColourModel<V>& m) {
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    m.currentFileName = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(m.currentFileName, puzzleFileContents(m));
-    if (!r) r.reason = "ファイル " + m.currentFileName + " を作成できません: " + r.reason;
+    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
+    IoResult r = writeFileAtomically(path, puzzleFileContents(m));
+    m.currentFileName = r ? path : std::string(20, ' ');
+    if (!r) r.reason = cannotCreateMessage(path, r.reason);
     return r;
 }
 

@@ -55,7 +55,7 @@ IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas,
             m.currentFileName = *chosen;
             readPuzzleBytes(m, bytes, genre);
         } else {
-            result.reason = "ファイル " + *chosen + " は開けません: " + result.reason;
+            result.reason = cannotOpenMessage(*chosen, result.reason);
             m.currentFileName = std::string(20, ' ');
         }
     }

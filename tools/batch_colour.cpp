@@ -16,9 +16,6 @@ std::string analyse(const Options& o, const std::string& path) {
     ColourModel<V> m;
     NullCanvas canvas;
     splitSaveFolder(o.saveFolder, m.saveFolderRoot, m.saveFolder);
-    if (!fileExists(path) && !directoryExists(path)) {
-        return errorLine(path, path + ": No such file or directory");
-    }
     emptyBoardForLoad(m, canvas);
     if (IoResult r = loadChosenFile(m, canvas, path, genreHandler(m)); !r) {
         return errorLine(path, r.reason);

@@ -401,7 +401,7 @@ TEST(ColourFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     const IoResult r = writePuzzleFile(*m);
     ASSERT_FALSE(r);
     const std::string path = m->saveFolder + "/1通常" + std::string(12, ']') + "+.txt";
-    EXPECT_EQ(m->currentFileName, path);
+    EXPECT_EQ(m->currentFileName, std::string(20, ' ')) << "no current file: nothing was written";
     EXPECT_EQ(r.reason.rfind("ファイル " + path + " を作成できません: ", 0), 0u) << r.reason;
     EXPECT_GT(r.reason.size(), ("ファイル " + path + " を作成できません: ").size()) << r.reason;
     EXPECT_EQ(readWhole(plain), "x");
