@@ -361,6 +361,7 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
         [&] { stepOn(m); },
         [&] {
             if constexpr (V::kSide == 9) canvas.setFontSize(15);
+            canvas.setBrushColour(colour::kWhite);  // the status line, as the elapsed time
             canvas.textOut(20, 410, "仮定法" + std::to_string(m.solutionCount) + "回目");
             stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap,
                            text::kSeveralAnswers, assumptionCount(m));

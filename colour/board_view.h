@@ -103,6 +103,9 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
         m.shownElapsed = seconds;
         canvas.setFontSize(D.statusSize);
         canvas.setFontColour(colour::kTimeGreen);
+        // On the window's white below the board, not on the last cell's paint, where
+        // green could not be read.
+        canvas.setBrushColour(colour::kWhite);
         canvas.textOut(220, 410, text::kElapsed + std::to_string(seconds) + text::kSeconds);
     }
     canvas.endUpdate();
