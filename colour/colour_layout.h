@@ -1,0 +1,147 @@
+#pragma once
+// The colour windows as data, one table per program: caption, place, controls and the
+// board picture's geometry. Control positions are client pixels; the picture has its own
+// coordinates, drawn `shift` pixels up and left of the client's corner (ana12c's picture
+// is shifted by 8). The window source is one for the two programs; only these differ.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "colour/colour_variant.h"
+#include "platform/control_row.h"
+
+namespace colour::layout {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+// A column of boxes `pitch` high from `top`, framed by lines `outline` wide centred on
+// the box edges.
+struct Column {
+    int left, right;
+};
+
+// The board picture, in picture coordinates.
+struct Picture {
+    int width, height, shift;
+    int side, boxWidth, boxHeight;
+    // Grid lines centred on first + pitch * k; the frame and box borders `thick` wide.
+    int first, pitch, thick, thin;
+    int outline;      // of the palette boxes, the swatches and the command boxes
+    int digitPixels;  // the palette's numbers
+    Column numbers, commands, swatches;
+    int zeroTop, plainTop, clearTop, indicatorTop;  // command boxes, one pitch high
+    std::array<uint32_t, 13> paints;                // per colour 0..N ($00BBGGRR)
+    std::array<const char*, 13> names;              // per colour 1..N
+};
+
+struct Window {
+    const char* caption;
+    int left, top, clientWidth, clientHeight;
+    Picture picture;
+    std::vector<ControlRow> controls;
+    bool analyseIsDefault;  // Enter and Esc press 解析
+};
+
+inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
+inline constexpr int kFontHeight = 27;
+inline constexpr int kCaptionPixels = 12;  // of the command boxes and the swatches
+// The load dialog shows every file.
+inline constexpr const char* kOpenFilter = "";
+
+inline constexpr std::array<const char*, 5> kGenreCaptions{"通常", "ﾂｰﾄﾝｶﾗｰ", "ジグザグ",
+                                                           "偶数奇数", "ﾌﾙｶﾗｰ"};
+
+// The controls both windows have, at their own places.
+struct Places {
+    int imageX, imageY, imageWidth, imageHeight;
+    int buttonX;
+    std::array<int, 5> buttonTop;  // Button3, Button4, Button2, Button6, Button1
+    int optionX, optionTop;        // CheckBox1; CheckBox2 16 below
+    int inputX, inputTop;          // Label5; CheckBox3 and CheckBox4 16 and 32 below
+    std::array<int, 3> label1, label3, label2, label4;  // x, y, font
+    int counterX;
+    std::array<int, 12> counterY;
+    const char* boxCaption;
+    std::array<int, 4> hidden;  // Button5
+};
+
+inline std::vector<ControlRow> controls(const Places& p, int side) {
+    // clang-format off
+    std::vector<ControlRow> rows{
+        {ControlKind::Image,  "Image1",  p.imageX, p.imageY, p.imageWidth, p.imageHeight, ""},
+        {ControlKind::Button, "Button3", p.buttonX, p.buttonTop[0], 75, 33, "ロード", 24},
+        {ControlKind::Button, "Button4", p.buttonX, p.buttonTop[1], 75, 33, "表示",   24},
+        {ControlKind::Button, "Button2", p.buttonX, p.buttonTop[2], 75, 33, "セーブ", 24},
+        {ControlKind::Button, "Button6", p.buttonX, p.buttonTop[3], 75, 33, "中断",   24},
+        {ControlKind::Button, "Button1", p.buttonX, p.buttonTop[4], 75, 73, "解析",   27},
+        {ControlKind::CheckBox, "CheckBox1", p.optionX, p.optionTop,      73, 17, "斜め有り", 12},
+        {ControlKind::CheckBox, "CheckBox2", p.optionX, p.optionTop + 16, 73, 17, p.boxCaption, 12},
+        {ControlKind::Label,    "Label5",    p.inputX,  p.inputTop,        0,  0, "入力の際", 12},
+        {ControlKind::CheckBox, "CheckBox3", p.inputX,  p.inputTop + 16, 105, 17, "背景色を上書き", 12},
+        {ControlKind::CheckBox, "CheckBox4", p.inputX,  p.inputTop + 32, 105, 17, "数字を上書き", 12},
+        {ControlKind::Label,  "Label1", p.label1[0], p.label1[1], 0, 0, "",  p.label1[2]},
+        {ControlKind::Label,  "Label3", p.label3[0], p.label3[1], 0, 0, " ", p.label3[2]},
+        {ControlKind::Label,  "Label2", p.label2[0], p.label2[1], 0, 0, "",  p.label2[2]},
+        {ControlKind::Label,  "Label4", p.label4[0], p.label4[1], 0, 0, "",  p.label4[2]},
+        {ControlKind::Button, "Button5", p.hidden[0], p.hidden[1], p.hidden[2], p.hidden[3], "Button5"},
+    };
+    // clang-format on
+    static constexpr std::array<const char*, 12> kCounters{
+        "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11",
+        "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
+    for (int k = 0; k < side; ++k) {
+        rows.push_back({ControlKind::Label, kCounters[static_cast<size_t>(k)], p.counterX,
+                        p.counterY[static_cast<size_t>(k)], 0, 0, "0", 27});
+    }
+    return rows;
+}
+
+// clang-format off
+inline const Window kAna9c = [] {
+    Window w{
+        ana::Colour9::kProgram.caption, 48, 13, 719, 494,
+        {600, 400, 0, 9, 3, 3, 20, 40, 5, 3, 3, 33,
+         {420, 460}, {480, 520}, {540, 580}, 20, 100, 180, 340,
+         ana::Colour9::kDrawing.paints,
+         {"", "黄緑", "緑", "水", "紫", "桃", "赤", "橙", "黄", "灰", "", "", ""}},
+        controls({0, 0, 585, 401, 624, {16, 59, 102, 145, 188}, 624, 396, 600, 428,
+                  {465, 400, 27}, {465, 416, 16}, {465, 432, 20}, {248, 451, 24},
+                  584, {32, 72, 112, 152, 192, 232, 273, 312, 352},
+                  ana::Colour9::kProgram.boxOptionCaption, {0, 370, 1, 25}}, 9),
+        true};
+    w.controls.push_back({ControlKind::GroupBox, "GroupBox1", 610, 270, 96, 121, "ジャンル", 12});
+    static constexpr std::array<const char*, 5> kRadio{
+        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
+    for (int k = 0; k < 5; ++k) {
+        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<size_t>(k)], 5,
+                              15 + 15 * k, 86, 15, kGenreCaptions[static_cast<size_t>(k)], 12,
+                              "GroupBox1"});
+    }
+    return w;
+}();
+
+inline const Window kAna12c = [] {
+    Window w{
+        ana::Colour12::kProgram.caption, 73, 29, 723, 467,
+        {600, 410, 8, 12, 4, 3, 16, 32, 3, 1, 3, 18,
+         {432, 464}, {496, 528}, {560, 592}, 16, 112, 208, 304,
+         ana::Colour12::kDrawing.paints,
+         {"", "赤", "橙", "黄", "黄緑", "緑", "水", "空", "青", "紫", "赤紫", "紅", "灰"}},
+        controls({-8, -8, 599, 409, 632, {16, 64, 112, 160, 208}, 632, 376, 608, 408,
+                  {460, 400, 16}, {465, 416, 16}, {465, 432, 20}, {248, 441, 24},
+                  595, {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365},
+                  ana::Colour12::kProgram.boxOptionCaption, {720, 287, 8, 25}}, 12),
+        false};
+    static constexpr std::array<const char*, 5> kRadio{
+        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
+    for (int k = 0; k < 5; ++k) {
+        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<size_t>(k)], 632,
+                              296 + 16 * k, 80, 16, kGenreCaptions[static_cast<size_t>(k)], 12});
+    }
+    return w;
+}();
+// clang-format on
+
+}  // namespace colour::layout

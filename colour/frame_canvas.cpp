@@ -1,0 +1,102 @@
+#include "colour/frame_canvas.h"
+
+namespace colour {
+
+namespace {
+constexpr auto kFrame = std::chrono::milliseconds(16);
+}
+
+void FrameCanvas::fillRect(const ana::Rect& r) {
+    const QRect rect(r.left, r.top, r.width, r.height);
+    keep(Drawing{false, r.left, r.top, {}, fontSize(), fontColour(), brushColour(), rect});
+}
+
+void FrameCanvas::textOut(int x, int y, std::string_view text) {
+    keep(Drawing{true, x, y, std::string(text), fontSize(), fontColour(), brushColour(),
+                 m_fonts.extent(x, y, fontSize(), text)});
+}
+
+void FrameCanvas::add(Part& part, Drawing d) {
+    std::erase_if(part.drawings, [&](const Drawing& old) { return d.extent.contains(old.extent); });
+    part.bounds |= d.extent;
+    m_seen.emplace(key(d), static_cast<size_t>(&part - m_parts.data()));
+    part.drawings.push_back(std::move(d));
+}
+
+void FrameCanvas::keep(Drawing d) {
+    if (d.extent.isEmpty()) return;  // paints nothing
+    // A cell's background or value where one was before, or a value inside the part
+    // drawn on last.
+    if (auto it = m_seen.find(key(d)); it != m_seen.end()) {
+        if (m_parts[it->second].bounds.contains(d.extent)) {
+            m_last = it->second;
+            add(m_parts[m_last], std::move(d));
+            return;
+        }
+    }
+    if (m_last < m_parts.size() && m_parts[m_last].bounds.contains(d.extent)) {
+        add(m_parts[m_last], std::move(d));
+        return;
+    }
+    // Otherwise the part it falls in, if it falls in one alone and grows it clear of the
+    // others; a new part where it meets none.
+    size_t hit = m_parts.size();
+    int hits = 0;
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        if (m_parts[i].bounds.intersects(d.extent)) {
+            hit = i;
+            ++hits;
+        }
+    }
+    if (hits == 1) {
+        const QRect grown = m_parts[hit].bounds | d.extent;
+        for (size_t i = 0; i < m_parts.size() && hits == 1; ++i) {
+            if (i != hit && m_parts[i].bounds.intersects(grown)) ++hits;
+        }
+    }
+    if (hits > 1) {
+        flush();
+        m_parts.clear();
+        m_seen.clear();
+        hit = 0;
+        hits = 0;
+    }
+    if (hits == 0) {
+        hit = m_parts.size();
+        m_parts.push_back(Part{d.extent, {}});
+    }
+    m_last = hit;
+    add(m_parts[hit], std::move(d));
+}
+
+void FrameCanvas::endUpdate() {
+    if (std::chrono::steady_clock::now() - m_handedOver >= kFrame) flush();
+}
+
+void FrameCanvas::drawNow(const Drawing& d) {
+    m_picture.setFontSize(d.points);
+    m_picture.setFontColour(d.fontColour);
+    m_picture.setBrushColour(d.brush);
+    if (d.isText) {
+        m_picture.textOut(d.x, d.y, d.text);
+    } else {
+        m_picture.fillRect(ana::Rect{d.x, d.y, d.extent.width(), d.extent.height()});
+    }
+}
+
+void FrameCanvas::flush() {
+    m_handedOver = std::chrono::steady_clock::now();
+    bool held = false;
+    for (Part& part : m_parts) {
+        if (part.drawings.empty()) continue;
+        if (!held) {
+            m_picture.beginUpdate();
+            held = true;
+        }
+        for (const Drawing& d : part.drawings) drawNow(d);
+        part.drawings.clear();
+    }
+    if (held) m_picture.endUpdate();
+}
+
+}  // namespace colour

@@ -1,0 +1,75 @@
+#pragma once
+// The worker's pen on the window's picture during a colour run. The run redraws the
+// board every round and paints a cell's background before its values, so without help
+// every round's cells would be painted one after the other, although the screen shows
+// at most about 60 pictures a second. This canvas keeps, per part of the picture, only
+// the drawings that still show there, and hands them to the picture at most every 16 ms
+// and when the run ends.
+//
+// A part is where a run of drawings overlapped one another (a cell: its background, then
+// its values); parts never overlap, and a drawing that covers earlier ones of its part
+// whole takes their place. A drawing that would join two parts first hands over
+// everything kept, so wherever drawings overlap the picture sees them in their order.
+
+#include <QRect>
+#include <chrono>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/canvas.h"
+#include "platform/image_canvas.h"
+
+namespace colour {
+
+class FrameCanvas : public ana::Canvas {
+  public:
+    FrameCanvas(platform::ImageCanvas& picture, const QString& fontFamily)
+        : m_picture(picture), m_fonts(fontFamily) {}
+
+    void textOut(int x, int y, std::string_view text) override;
+    void fillRect(const ana::Rect& r) override;
+    void setLabel(int n, std::string_view text) override { m_picture.setLabel(n, text); }
+    void endUpdate() override;
+    // Hands everything kept to the picture.
+    void flush();
+
+  private:
+    struct Drawing {
+        bool isText;
+        int x, y;
+        std::string text;
+        int points;
+        ana::Colour fontColour, brush;
+        QRect extent;  // what it paints: a text is opaque over its whole extent
+    };
+    struct Part {
+        QRect bounds;
+        std::vector<Drawing> drawings;  // waiting, in their order
+    };
+    // Four numbers of a drawing's place, 16 bits each; a text's width is left out, as it
+    // changes with the value drawn.
+    static uint64_t key(const Drawing& d) {
+        auto part = [](int v, int shift) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift;
+        };
+        const QRect& r = d.extent;
+        return part(r.left(), 48) | part(r.top(), 32) | part(d.isText ? 0 : r.width(), 16) |
+               part(r.height(), 0);
+    }
+    void keep(Drawing d);
+    void add(Part& part, Drawing d);
+    void drawNow(const Drawing& d);
+
+    platform::ImageCanvas& m_picture;
+    platform::FontCache m_fonts;  // the worker's own, to know where a text reaches
+    // Parts outlive the hand-overs, so a cell drawn in every round finds its part at once.
+    std::vector<Part> m_parts;
+    // Where a drawing was seen before -> its part: a fill by its rectangle, a text by its
+    // point and height.
+    std::unordered_map<uint64_t, size_t> m_seen;
+    size_t m_last = 0;  // the part drawn on last
+    std::chrono::steady_clock::time_point m_handedOver = std::chrono::steady_clock::now();
+};
+
+}  // namespace colour
