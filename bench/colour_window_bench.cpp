@@ -21,17 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/rate.h"
 #include "colour/form1.h"
 #include "tests/unit/colour_cases.h"
 
 namespace {
 
 using namespace ana;
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point t) {
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
+using bench::Clock;
+using bench::since;
+using bench::threadSeconds;
+using bench::Times;
 
 std::string g_folder;  // empty: tests/data/colour
 
@@ -51,17 +51,6 @@ std::vector<testing::ColourCase> casesOf(const std::string& program) {
     }
     return cases;
 }
-
-// Seconds of processor time of the calling thread.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Times {
-    double wall = 0, cpu = 0;
-};
 
 // One headless run, as the window's would be, and its seconds.
 template <class V>

@@ -2,7 +2,8 @@
 // own analyse button, worker and image canvas on the offscreen platform, one puzzle after
 // another, and the ratio of the two times. Goal: at most 1.3. The picture column is the
 // same runs drawing into the window's picture with no window shown.
-//   QT_QPA_PLATFORM=offscreen window_bench [--most N] [--only SET]
+//   QT_QPA_PLATFORM=offscreen window_bench [--most N] [--only SET] [--phase headless|picture|window]
+//     [--repeat N]
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 #include <vector>
 #include <thread>
 
+#include "bench/rate.h"
 #include "classic/analysis_run.h"
 #include "classic/classic_layout.h"
 #include "classic/form1.h"
@@ -22,7 +24,10 @@
 namespace {
 
 using namespace ana;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::since;
+using bench::threadSeconds;
+using bench::Times;
 
 // The run the window makes, without touching the save folder.
 RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
@@ -31,52 +36,54 @@ RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     return runAnalysis(m, canvas, limit, options);
 }
 
-double headless(const std::vector<std::string>& puzzles) {
+// One run on the calling thread, timed.
+Times timedRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     const auto start = Clock::now();
+    const double cpu = threadSeconds();
+    dryRun(m, canvas, limit);
+    return {since(start), threadSeconds() - cpu};
+}
+
+Times headless(const std::vector<std::string>& puzzles) {
+    Times total;
     for (const std::string& p : puzzles) {
         ClassicModel m;
         NullCanvas canvas;
         testing::setEntry(m, p);
         m.runningFlag = 1;
-        dryRun(m, canvas, SharedText("100"));
+        total += timedRun(m, canvas, SharedText("100"));
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return total;
 }
 
 // The runs drawing into the window's picture with no window shown: what drawing costs
 // the worker itself, apart from sharing the machine with the screen.
-double surfaceOnly(const std::vector<std::string>& puzzles) {
+Times surfaceOnly(const std::vector<std::string>& puzzles) {
     namespace L = classic::layout;
     const QString font = QString::fromUtf8(L::kFontFamily);
     platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
     platform::ImageCanvas canvas(surface, font);
-    double seconds = 0;
+    Times total;
     for (const std::string& p : puzzles) {
         ClassicModel m;
         testing::setEntry(m, p);
         m.runningFlag = 1;
-        std::thread worker([&] {
-            const auto start = Clock::now();
-            dryRun(m, canvas, SharedText("100"));
-            seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        });
+        std::thread worker([&] { total += timedRun(m, canvas, SharedText("100")); });
         worker.join();
         surface.takeDirty();
     }
-    return seconds;
+    return total;
 }
 
 // Time spent in the runs on the window's worker while the window repaints; starting
 // the worker and waiting for it are the bench's own costs and left out.
-double windowed(const std::vector<std::string>& puzzles) {
+Times windowed(const std::vector<std::string>& puzzles) {
     ClassicModel m;
     platform::ScriptedDialogs dialogs;
-    double seconds = 0;
+    Times total;
     classic::TForm1 form(m, dialogs, [&](ClassicModel& model, Canvas& c, const SharedText& l) {
-        const auto start = Clock::now();
-        RunReport r = dryRun(model, c, l);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        return r;
+        total += timedRun(model, c, l);
+        return RunReport{};
     });
     form.show();
     QApplication::processEvents();
@@ -94,7 +101,7 @@ double windowed(const std::vector<std::string>& puzzles) {
         form.joinWorker();
     }
     QApplication::processEvents();
-    return seconds;
+    return total;
 }
 
 }  // namespace
@@ -103,9 +110,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::size_t most = 300;
     std::string only;
+    std::string phase;  // one of the three columns alone, for a profile of it
+    int repeat = 3;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--most") most = std::stoul(argv[++i]);
         else if (std::string(argv[i]) == "--only") only = argv[++i];
+        else if (std::string(argv[i]) == "--phase") phase = argv[++i];
+        else if (std::string(argv[i]) == "--repeat") repeat = std::stoi(argv[++i]);
     }
     struct Set {
         const char* name;
@@ -116,17 +127,28 @@ int main(int argc, char** argv) {
         {"hardest", "puzzles6_forum_hardest_1106.txt"},
         {"multi-solution", "serg_200.txt"},
     };
-    std::printf("%-16s %8s %12s %12s %12s %8s\n", "set", "puzzles", "headless s", "picture s",
-                "window s", "ratio");
+    std::printf("%-16s %8s %10s %10s %10s %6s %10s %10s %6s\n", "set", "puzzles", "headless s",
+                "picture s", "window s", "ratio", "cpu h s", "cpu w s", "ratio");
     for (const Set& s : sets) {
         if (!only.empty() && only != s.name) continue;
         const auto puzzles =
             testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
-        const double h = headless(puzzles);
-        const double p = surfaceOnly(puzzles);
-        const double w = windowed(puzzles);
-        std::printf("%-16s %8zu %12.2f %12.2f %12.2f %8.2f\n", s.name, puzzles.size(), h, p, w,
-                    w / h);
+        const bool all = phase.empty();
+        // The columns are measured in turn, repeat times, and each keeps its fastest: a
+        // machine shared with others slows a whole column now and then.
+        Times h, p, w;
+        auto fastest = [](Times& best, const Times& t) {
+            if (best.wall == 0 || t.wall < best.wall) best.wall = t.wall;
+            if (best.cpu == 0 || t.cpu < best.cpu) best.cpu = t.cpu;
+        };
+        for (int r = 0; r < repeat; ++r) {
+            if (all || phase == "headless") fastest(h, headless(puzzles));
+            if (all || phase == "picture") fastest(p, surfaceOnly(puzzles));
+            if (all || phase == "window") fastest(w, windowed(puzzles));
+        }
+        std::printf("%-16s %8zu %10.2f %10.2f %10.2f %6.2f %10.2f %10.2f %6.2f\n", s.name,
+                    puzzles.size(), h.wall, p.wall, w.wall, w.wall / h.wall, h.cpu, w.cpu,
+                    w.cpu / h.cpu);
     }
     return 0;
 }

@@ -65,7 +65,7 @@ Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget*
     setFixedSize(clientSize);
     setFont(controlFont(fontHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface.setLabelSink(this, [this](int n, const QString& text) { setLabelText(n, text); });
+    m_surface.setLabelSink(this, [this](int n, const QString& text) { showLabelText(n, text); });
     // Repaint what changed at most about 60 times a second, however often it is drawn:
     // the first drawing after a repaint starts one wait, and the drawings until it ends
     // are repainted together. Nothing drawn, no wake-up.
@@ -148,6 +148,11 @@ void Form::addControls(std::span<const ControlRow> rows) {
 }
 
 void Form::setLabelText(int n, const QString& text) {
+    m_surface.forgetShownLabel(n);
+    showLabelText(n, text);
+}
+
+void Form::showLabelText(int n, const QString& text) {
     auto* label = control<QLabel>(("Label" + std::to_string(n)).c_str());
     if (!label) return;
     label->setText(text);

@@ -72,7 +72,8 @@ class Form : public QWidget {
     ImageCanvas& canvas() { return m_canvas; }
     const QString& fontFamily() const { return m_fontFamily; }
 
-    // Label n's text now, on the user-interface thread (canvas labels arrive here).
+    // Label n's text now, on the user-interface thread. The picture is told, so a canvas
+    // text equal to the one it handed over last still reaches the label.
     void setLabelText(int n, const QString& text);
 
   protected:
@@ -88,6 +89,7 @@ class Form : public QWidget {
     // Sizes a label to its text at its home position, moved left as far as needed to end
     // inside the window.
     void fitLabel(QLabel* label, QPoint home);
+    void showLabelText(int n, const QString& text);  // canvas labels arrive here
 
     QString m_fontFamily;
     ImageSurface m_surface;

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "platform/fonts.h"
@@ -60,9 +61,13 @@ ImageSurface::ImageSurface(QSize size, QString fontFamily)
 }
 
 void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
-    std::lock_guard lock(m_mutex);
-    m_labelContext = context;
-    m_labelSink = std::move(sink);
+    Labels& l = *m_labels;
+    std::lock_guard lock(l.mutex);
+    l.context = context;
+    l.sink = std::move(sink);
+    l.pending.clear();
+    l.shown.clear();
+    l.queued = false;  // a delivery queued to an earlier context may never run
 }
 
 void ImageSurface::setDirtySink(QObject* context, std::function<void()> sink) {
@@ -236,8 +241,13 @@ void ImageSurface::paintWork(const std::vector<Queued>& work) {
             p.save();
             p.setClipRegion(QRegion(area).subtracted(m_kept));
         }
-        p.fillRect(area, toQColor(op.brush));
-        if (op.isText) {
+        const QImage* image = op.isText ? textImage(op, area) : nullptr;
+        if (image) {
+            p.drawImage(area.topLeft(), *image);
+        } else {
+            p.fillRect(area, toQColor(op.brush));
+        }
+        if (op.isText && !image) {
             const auto& font = fonts.at(op.points);
             p.setFont(font.font);
             p.setPen(toQColor(op.fontColour));
@@ -246,6 +256,34 @@ void ImageSurface::paintWork(const std::vector<Queued>& work) {
         }
         if (clipped) p.restore();
     }
+}
+
+const QImage* ImageSurface::textImage(const Queued& op, const QRect& area) {
+    std::string key(12 + op.text.size(), '\0');
+    const uint32_t head[] = {static_cast<uint32_t>(op.points), op.fontColour, op.brush};
+    std::memcpy(key.data(), head, sizeof head);
+    std::memcpy(key.data() + sizeof head, op.text.data(), op.text.size());
+    if (auto it = m_textImages.find(key); it != m_textImages.end()) {
+        return it->second.isNull() ? nullptr : &it->second;
+    }
+    if (m_textImages.size() >= kMaxTextImages) m_textImages.clear();
+    const auto& font = m_paintFonts.at(op.points);
+    const QString text = QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size()));
+    // The glyphs' own bounds: empty for blanks.
+    const QRect ink = font.metrics.tightBoundingRect(text).translated(0, font.metrics.ascent());
+    QImage image;
+    if (!area.isEmpty() && (ink.isEmpty() || QRect(QPoint(0, 0), area.size()).contains(ink))) {
+        // The same painting as a direct one, moved to the image's corner: the text starts
+        // on a whole pixel either way, so every pixel comes out the same.
+        image = QImage(area.size(), m_image.format());
+        image.fill(toQColor(op.brush));
+        QPainter p(&image);
+        p.setFont(font.font);
+        p.setPen(toQColor(op.fontColour));
+        p.drawText(0, font.metrics.ascent(), text);
+    }
+    const QImage& kept = m_textImages.emplace(std::move(key), std::move(image)).first->second;
+    return kept.isNull() ? nullptr : &kept;
 }
 
 void ImageSurface::flushLocked() {
@@ -266,19 +304,44 @@ std::unique_lock<std::mutex> ImageSurface::flush() {
 }
 
 void ImageSurface::setLabel(int n, std::string_view text) {
-    QPointer<QObject> context;
-    LabelSink sink;
-    {
-        std::lock_guard lock(m_mutex);
-        context = m_labelContext;
-        sink = m_labelSink;
+    Labels& l = *m_labels;
+    std::lock_guard lock(l.mutex);
+    if (!l.context || !l.sink) return;
+    auto pending = std::find_if(l.pending.begin(), l.pending.end(),
+                                [n](const auto& p) { return p.first == n; });
+    if (pending != l.pending.end()) {
+        pending->second.assign(text);
+        return;
     }
-    if (!context || !sink) return;
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto shown = l.shown.find(n); shown != l.shown.end() && shown->second == text) return;
+    l.pending.emplace_back(n, std::string(text));
+    if (l.queued) return;
+    l.queued = true;
     // Queued even on the user-interface thread, so a text set there cannot overtake
-    // texts the worker queued before it.
+    // texts the worker set before it.
     QMetaObject::invokeMethod(
-        context.data(), [sink, n, s] { sink(n, s); }, Qt::QueuedConnection);
+        l.context.data(), [labels = m_labels] { labels->deliver(); }, Qt::QueuedConnection);
+}
+
+void ImageSurface::forgetShownLabel(int n) {
+    std::lock_guard lock(m_labels->mutex);
+    m_labels->shown.erase(n);
+}
+
+void ImageSurface::Labels::deliver() {
+    std::vector<std::pair<int, std::string>> texts;
+    LabelSink to;
+    {
+        std::lock_guard lock(mutex);
+        texts.swap(pending);
+        queued = false;
+        for (const auto& [n, text] : texts) shown[n] = text;
+        to = sink;
+    }
+    if (!to) return;
+    for (const auto& [n, text] : texts) {
+        to(n, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
 }
 
 void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {

@@ -5,8 +5,10 @@
 // by a mutex so the analysis worker and the user-interface thread can both draw; the
 // window repaints from it. ImageCanvas is one drawer's ana::Canvas on a surface: each
 // thread that draws gets its own, so its font and colour state is never changed under
-// it by the other. Label texts go to the user-interface thread as queued calls, in
-// the order they were set, whichever canvas set them.
+// it by the other. Label texts go to the user-interface thread as queued calls,
+// whichever canvas set them: each label gets its latest text, and a label is never set
+// back to a text older than one it showed. A run that finds a solution after another
+// sets the same text each time; a label already showing it is not set again.
 //
 // Drawing must not dominate the analysis, which redraws the board every round:
 // - the surface remembers the texts last drawn at each point (a sequence of one or more,
@@ -30,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -84,7 +87,7 @@ class ImageSurface {
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
 
-    // Label n's text is handed to sink on context's thread, in order.
+    // Label n's latest text is handed to sink on context's thread.
     using LabelSink = std::function<void(int n, const QString& text)>;
     void setLabelSink(QObject* context, LabelSink sink);
     // sink is called on context's thread when the surface is drawn on after the last
@@ -107,6 +110,9 @@ class ImageSurface {
     void textSequence(int x, int y, std::span<const ana::StyledText> texts, ana::Colour brush,
                       FontCache& fonts, bool held = false);
     void setLabel(int n, std::string_view text);
+    // Label n was set by other means: its next text is handed over even if it is the
+    // one handed over last.
+    void forgetShownLabel(int n);
     // Holds the surface for a run of drawings by one thread, so they take the lock once.
     void beginUpdate() { m_mutex.lock(); }
     void endUpdate() { m_mutex.unlock(); }
@@ -171,6 +177,10 @@ class ImageSurface {
     void flushLocked();
     std::unique_lock<std::mutex> flush();  // returns holding the image lock
     void markDirty(const QRect& r);
+    // The picture of a text on its brush, made once: shaping and rasterising the same
+    // few texts again at every repaint cost the window more than the analysis. Null for a
+    // text whose ink reaches outside its extent, which is drawn directly.
+    const QImage* textImage(const Queued& op, const QRect& area);
 
     // Bounds the queue when nobody looks at the picture for a long time.
     static constexpr size_t kMaxQueued = 4096;
@@ -192,9 +202,24 @@ class ImageSurface {
     std::vector<QRect> m_dirty;
     QRect m_dirtyBounds;
     FontCache m_paintFonts;  // used with the image lock held, by whichever thread paints
+    // Text pictures by size, colours and text; emptied when full (the status line's
+    // times and counts are new texts all along).
+    static constexpr size_t kMaxTextImages = 1024;
+    std::unordered_map<std::string, QImage> m_textImages;  // with the image lock held
     std::atomic<uint64_t> m_painted{0};
-    QPointer<QObject> m_labelContext;
-    LabelSink m_labelSink;
+    // Shared with the queued delivery, which may run after the surface is gone.
+    struct Labels {
+        std::mutex mutex;
+        QPointer<QObject> context;
+        LabelSink sink;
+        // Texts set since the last delivery, by label, in the order the labels were first
+        // set; at most one delivery is queued at a time.
+        std::vector<std::pair<int, std::string>> pending;
+        bool queued = false;
+        std::map<int, std::string> shown;  // handed to the sink last
+        void deliver();                    // on the context's thread
+    };
+    std::shared_ptr<Labels> m_labels = std::make_shared<Labels>();
     QPointer<QObject> m_dirtyContext;
     std::function<void()> m_dirtySink;
     bool m_dirtySignalled = false;  // since the last takeDirty

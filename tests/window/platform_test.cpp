@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <thread>
 
 #include "platform/dialogs.h"
@@ -29,6 +31,16 @@ bool containsColour(const QImage& image, const QRect& area, QColor colour) {
     }
     return false;
 }
+
+// The texts the programs draw on their pictures, and the sizes they draw them in.
+std::vector<std::string> drawnTexts() {
+    std::vector<std::string> texts = {"  ", "経過時間0秒", "経過時間12345秒", "仮定数897",
+                                      "仮定数3120105", "仮定法12回目", "表示", "空白",
+                                      "          \u3000         ", "赤色はＮＧ：青・緑はＯＫ"};
+    for (int v = 0; v <= 28; ++v) texts.push_back(std::to_string(v));
+    return texts;
+}
+constexpr int kDrawnSizes[] = {8, 9, 10, 12, 15, 18, 20, 25};
 
 class ClickForm : public platform::Form {
   public:
@@ -61,6 +73,7 @@ class PlatformTest : public QObject {
     void clicksOnTheWindowAndPictureGoToFormClick();
     void pointsConvertAt96Dpi();
     void textWidthsAreThoseOfTheShapedText();
+    void textsLookAsQtDrawsThem();
     void openFilterBecomesQtNameFilter();
 };
 
@@ -282,26 +295,38 @@ void PlatformTest::queuedDrawingEqualsImmediateDrawing() {
     QCOMPARE(draw(false), draw(true));
 }
 
+// A label is handed its latest text, never an older one after a newer, and a text it
+// already shows is not handed to it again.
 void PlatformTest::labelsFromAnotherThreadArriveInOrder() {
     platform::ImageSurface surface(QSize(10, 10), kFont);
     QObject receiver;
-    std::vector<std::pair<int, QString>> received;
-    surface.setLabelSink(&receiver,
-                         [&](int n, const QString& text) { received.emplace_back(n, text); });
+    std::map<int, std::vector<int>> received;  // the numbers each label was handed
+    surface.setLabelSink(&receiver, [&](int n, const QString& text) {
+        received[n].push_back(text == QStringLiteral("last") ? -1 : text.toInt());
+    });
     constexpr int kTexts = 500;
     std::thread worker([&] {
         platform::ImageCanvas canvas(surface, kFont);
         for (int i = 0; i < kTexts; ++i) canvas.setLabel(1 + i % 2, std::to_string(i));
     });
-    // Texts set on this thread meanwhile are queued too, never ahead of earlier ones.
+    // A text set on this thread meanwhile is queued too, never ahead of earlier ones.
     worker.join();
-    surface.setLabel(3, "last");
-    QTRY_COMPARE(received.size(), size_t{kTexts + 1});
-    for (int i = 0; i < kTexts; ++i) {
-        QCOMPARE(received[i].first, 1 + i % 2);
-        QCOMPARE(received[i].second, QString::number(i));
+    surface.setLabel(1, "last");
+    QTRY_VERIFY(!received[1].empty() && received[1].back() == -1);
+    QTRY_VERIFY(!received[2].empty() && received[2].back() == kTexts - 1);
+    for (auto& [n, numbers] : received) {
+        numbers.erase(std::remove(numbers.begin(), numbers.end(), -1), numbers.end());
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QVERIFY(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end());
+        for (const int v : numbers) QCOMPARE(1 + v % 2, n);
     }
-    QCOMPARE(received.back().second, QStringLiteral("last"));
+
+    // The same text again changes nothing on screen and is not handed over.
+    const size_t before = received[2].size();
+    surface.setLabel(2, std::to_string(kTexts - 1));
+    surface.setLabel(3, "new");
+    QTRY_VERIFY(received.count(3) == 1);
+    QCOMPARE(received[2].size(), before);
 }
 
 void PlatformTest::labelTextsReachTheFormsLabels() {
@@ -445,16 +470,53 @@ void PlatformTest::pointsConvertAt96Dpi() {
 // would leave slivers of the text before it.
 void PlatformTest::textWidthsAreThoseOfTheShapedText() {
     platform::FontCache fonts(kFont);
-    std::vector<std::string> texts = {"  ", "経過時間0秒", "経過時間12345秒", "仮定数897",
-                                      "仮定数3120105", "仮定法12回目", "表示", "空白",
-                                      "          \u3000         ", "赤色はＮＧ：青・緑はＯＫ"};
-    for (int v = 0; v <= 28; ++v) texts.push_back(std::to_string(v));
-    for (const int points : {8, 9, 10, 12, 15, 18, 20, 25}) {
+    const std::vector<std::string> texts = drawnTexts();
+    for (const int points : kDrawnSizes) {
         const QFontMetrics metrics(platform::fontWithPixelHeight(kFont,
                                                                  platform::pixelsFromPoints(points)));
         for (const std::string& t : texts) {
             QVERIFY2(fonts.width(points, t) == metrics.horizontalAdvance(QString::fromStdString(t)),
                      (std::to_string(points) + " " + t).c_str());
+        }
+    }
+}
+
+// The picture paints a text by copying an image of it made once; every pixel, inside the
+// text's extent and around it, must be what Qt's own drawing of the text on its brush
+// gives.
+void PlatformTest::textsLookAsQtDrawsThem() {
+    using namespace ana::colour;
+    const QColor ground(Qt::darkGray);  // shows any pixel painted outside the extent
+    const std::pair<ana::Colour, ana::Colour> colours[] = {
+        {kRed, kWhite}, {kBlack, kWhite}, {kBlue, kCyan}, {kCountBrown, kWhite}};
+    for (const int points : kDrawnSizes) {
+        const QFont font =
+            platform::fontWithPixelHeight(kFont, platform::pixelsFromPoints(points));
+        const QFontMetrics metrics(font);
+        for (const std::string& t : drawnTexts()) {
+            for (const auto& [pen, brush] : colours) {
+                const QString text = QString::fromStdString(t);
+                const QSize size(metrics.horizontalAdvance(text) + 20, metrics.height() + 20);
+                QImage expected(size, QImage::Format_RGB32);
+                expected.fill(ground);
+                {
+                    QPainter p(&expected);
+                    p.fillRect(QRect(10, 10, metrics.horizontalAdvance(text), metrics.height()),
+                               platform::toQColor(brush));
+                    p.setFont(font);
+                    p.setPen(platform::toQColor(pen));
+                    p.drawText(10, 10 + metrics.ascent(), text);
+                }
+                platform::ImageSurface surface(size, kFont);
+                surface.paint([&](QPainter& p) { p.fillRect(QRect(QPoint(0, 0), size), ground); });
+                platform::ImageCanvas canvas(surface, kFont);
+                canvas.setFontSize(points);
+                canvas.setFontColour(pen);
+                canvas.setBrushColour(brush);
+                canvas.textOut(10, 10, t);
+                const QImage got = surface.snapshot();
+                QVERIFY2(got == expected, (std::to_string(points) + " " + t).c_str());
+            }
         }
     }
 }
