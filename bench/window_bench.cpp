@@ -62,13 +62,17 @@ Times surfaceOnly(const std::vector<std::string>& puzzles) {
     namespace L = classic::layout;
     const QString font = QString::fromUtf8(L::kFontFamily);
     platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
-    platform::ImageCanvas canvas(surface, font);
+    platform::ImageCanvas picture(surface, font);
+    platform::FrameCanvas canvas(picture, font);  // the window worker's pen
     Times total;
     for (const std::string& p : puzzles) {
         ClassicModel m;
         testing::setEntry(m, p);
         m.runningFlag = 1;
-        std::thread worker([&] { total += timedRun(m, canvas, SharedText("100")); });
+        std::thread worker([&] {
+            total += timedRun(m, canvas, SharedText("100"));
+            canvas.flush();
+        });
         worker.join();
         surface.takeDirty();
     }

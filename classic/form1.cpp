@@ -18,7 +18,7 @@ namespace classic {
 
 namespace L = layout;
 
-TSS::TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas, const ana::SharedText& limitText,
+TSS::TSS(ana::ClassicModel& model, platform::FrameCanvas& canvas, const ana::SharedText& limitText,
          RunFunction run, ReportSink onReport)
     : m_model(model),
       m_canvas(canvas),
@@ -28,6 +28,7 @@ TSS::TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas, const ana::Sha
 
 void TSS::Execute() {
     const ana::RunReport report = m_run(m_model, m_canvas, m_limitText);
+    m_canvas.flush();
     m_onReport(report);
 }
 
@@ -89,9 +90,10 @@ void TForm1::Button1Click() {
     m_worker.reset();
     if (!m_workerCanvas) {
         m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
+        m_frameCanvas = std::make_unique<platform::FrameCanvas>(*m_workerCanvas, fontFamily());
     }
     m_worker = std::make_unique<TSS>(
-        m_model, *m_workerCanvas, m_limitText, m_run, [this](const ana::RunReport& r) {
+        m_model, *m_frameCanvas, m_limitText, m_run, [this](const ana::RunReport& r) {
             if (r.error.empty()) return;
             // Shown on the user-interface thread; dropped if the window is gone.
             QMetaObject::invokeMethod(

@@ -16,6 +16,7 @@
 #include "core/shared_value.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/frame_canvas.h"
 #include "platform/image_canvas.h"
 #include "platform/worker_thread.h"
 
@@ -29,7 +30,7 @@ class TSS : public platform::WorkerThread {
   public:
     using ReportSink = std::function<void(const ana::RunReport&)>;
     // canvas: the workers' pen on the window's surface, used by one run at a time.
-    TSS(ana::ClassicModel& model, platform::ImageCanvas& canvas, const ana::SharedText& limitText,
+    TSS(ana::ClassicModel& model, platform::FrameCanvas& canvas, const ana::SharedText& limitText,
         RunFunction run, ReportSink onReport);
     ~TSS() override { join(); }
 
@@ -38,7 +39,7 @@ class TSS : public platform::WorkerThread {
 
   private:
     ana::ClassicModel& m_model;
-    platform::ImageCanvas& m_canvas;
+    platform::FrameCanvas& m_canvas;
     const ana::SharedText& m_limitText;
     RunFunction m_run;
     ReportSink m_onReport;
@@ -79,6 +80,7 @@ class TForm1 : public platform::Form {
     // The workers' own pen: its fonts are built once, not for every run, and a palette
     // click on the user-interface thread never changes its colours under a run.
     std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
+    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;  // the worker's, over m_workerCanvas
     std::unique_ptr<TSS> m_worker;
 };
 

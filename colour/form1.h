@@ -15,7 +15,7 @@
 
 #include "colour/colour_layout.h"
 #include "colour/colour_program.h"
-#include "colour/frame_canvas.h"
+#include "platform/frame_canvas.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
@@ -28,7 +28,7 @@ namespace colour {
 class TSS : public platform::WorkerThread {
   public:
     using ReportSink = std::function<void(const ana::RunReport&)>;
-    TSS(ana::colour::Program& program, FrameCanvas& canvas, ReportSink onReport)
+    TSS(ana::colour::Program& program, platform::FrameCanvas& canvas, ReportSink onReport)
         : m_program(program), m_canvas(canvas), m_onReport(std::move(onReport)) {}
     ~TSS() override { join(); }
 
@@ -41,7 +41,7 @@ class TSS : public platform::WorkerThread {
 
   private:
     ana::colour::Program& m_program;
-    FrameCanvas& m_canvas;
+    platform::FrameCanvas& m_canvas;
     ReportSink m_onReport;
 };
 
@@ -87,7 +87,7 @@ class TForm1 : public platform::Form {
     // The workers' pens: fonts built once, not for every run, and colours that a palette
     // click on the user-interface thread never changes under a run.
     std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
-    std::unique_ptr<FrameCanvas> m_frameCanvas;
+    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;
     std::unique_ptr<TSS> m_worker;
     bool m_loading = false;  // a load draws the board once, after reading
     // The activation message waits for the window to become active, once at start and

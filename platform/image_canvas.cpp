@@ -14,25 +14,43 @@ QColor toQColor(ana::Colour c) {
     return QColor(ana::colour::red(c), ana::colour::green(c), ana::colour::blue(c));
 }
 
-const FontCache::Entry& FontCache::at(int points) {
+FontCache::Entry& FontCache::entryAt(int points) {
     if (m_last && m_last->points == points) return *m_last;
+    const bool small = points >= 0 && points < static_cast<int>(m_bySize.size());
+    if (small && m_bySize[static_cast<size_t>(points)]) {
+        m_last = m_bySize[static_cast<size_t>(points)];
+        return *m_last;
+    }
     auto it = m_entries.find(points);
     if (it == m_entries.end()) {
         QFont f = fontWithPixelHeight(m_family, pixelsFromPoints(points));
         const QFontMetrics metrics(f);
-        it = m_entries.emplace(points, Entry{f, metrics, QFontMetricsF(f), metrics.height(), points})
-                 .first;
+        Entry e{f, metrics, QFontMetricsF(f), metrics.height(), points, {}};
+        e.ascii.fill(-1);
+        it = m_entries.emplace(points, std::move(e)).first;
     }
     m_last = &it->second;
+    if (small) m_bySize[static_cast<size_t>(points)] = m_last;  // std::map never moves it
     return it->second;
 }
 
 int FontCache::width(int points, std::string_view text) {
     qreal total = 0;
     size_t i = 0;
+    Entry* entry = nullptr;
     while (i < text.size()) {
         // One UTF-8 sequence; its bytes form the key, so nothing is decoded twice.
         const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (!entry) entry = &entryAt(points);
+            qreal& advance = entry->ascii[lead];
+            if (advance < 0) {
+                advance = entry->exactMetrics.horizontalAdvance(QChar(static_cast<char16_t>(lead)));
+            }
+            total += advance;
+            ++i;
+            continue;
+        }
         const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const std::string_view ch = text.substr(i, n);
         uint64_t k = static_cast<uint64_t>(static_cast<uint32_t>(points)) << 32;
@@ -186,7 +204,9 @@ void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
 // coveredAt: the point being drawn again with texts covering r entirely, so its own
 // waiting texts need not be painted.
 void ImageSurface::settle(const QRect& r, uint64_t coveredAt) {
-    for (const uint64_t k : m_tiles.near(r)) {
+    // A key listed twice is found no more once its point is forgotten.
+    m_tiles.near(r, m_nearKeys);
+    for (const uint64_t k : m_nearKeys) {
         PointTexts* it = m_points.find(k);
         if (!it || !it->rect.intersects(r)) continue;
         const bool hidden = k == coveredAt && r.contains(it->rect);

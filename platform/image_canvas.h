@@ -28,6 +28,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -61,8 +62,10 @@ class FontCache {
         QFontMetricsF exactMetrics;  // fractional advances, added up as Qt adds them
         int height;  // asking the metrics costs more than a board cell's whole redraw
         int points;
+        // Advances of the ASCII characters (the board's values), negative until measured.
+        std::array<qreal, 128> ascii;
     };
-    const Entry& at(int points);
+    const Entry& at(int points) { return entryAt(points); }
     // The advance width of a UTF-8 text: the sum of its characters' advances, each
     // measured once. Shaping whole texts would dominate a redraw whose status line
     // changes every round, and on a new worker thread it loads the font again.
@@ -73,9 +76,13 @@ class FontCache {
     }
 
   private:
+    Entry& entryAt(int points);
+
     QString m_family;
     std::map<int, Entry> m_entries;
-    const Entry* m_last = nullptr;  // a redraw asks for the same size many times over
+    // By size, for the sizes the programs use: a redraw switches between two or three.
+    std::array<Entry*, 64> m_bySize{};
+    Entry* m_last = nullptr;  // a redraw asks for the same size many times over
     // Advances by size and code point; the few sizes and characters of the board.
     std::unordered_map<uint64_t, qreal> m_advances;
 };
@@ -195,6 +202,7 @@ class ImageSurface {
     // drawing that overlaps one first queues its waiting texts and forgets it.
     PointMap<PointTexts> m_points;
     TileIndex m_tiles;  // the rectangles of m_points
+    std::vector<uint64_t> m_nearKeys;  // settle's, with the drawing lock held
     std::vector<uint64_t> m_waiting;
     std::vector<Queued> m_queued;
     // Changed rectangles; past kMaxDirty only their bounding rectangle, m_dirtyBounds.

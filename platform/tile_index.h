@@ -13,7 +13,7 @@ namespace platform {
 
 class TileIndex {
   public:
-    static constexpr int kTile = 8;
+    static constexpr int kTile = 32;
 
     explicit TileIndex(QSize size)
         : m_columns(size.width() / kTile + 1),
@@ -32,13 +32,11 @@ class TileIndex {
             }
         });
     }
-    // Keys of every tile r touches, possibly repeated.
-    std::vector<uint64_t> near(const QRect& r) const {
-        std::vector<uint64_t> out;
+    // Keys of every tile r touches, into out (emptied first, kept by the caller so a
+    // board redraw allocates nothing); a key over several tiles is listed once per tile.
+    void near(const QRect& r, std::vector<uint64_t>& out) const {
+        out.clear();
         forTiles(r, [&](size_t t) { out.insert(out.end(), m_keys[t].begin(), m_keys[t].end()); });
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-        return out;
     }
     void clearKeys() {
         for (auto& keys : m_keys) keys.clear();

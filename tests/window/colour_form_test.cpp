@@ -175,7 +175,6 @@ class ColourFormTest : public QObject {
     void runErrorIsShownAndTheWindowWorksOn();
     void rulesAreLockedDuringARun();
     void closingDuringARunStopsIt();
-    void frameCanvasEndsAsTheDrawingsWould();
 };
 
 void ColourFormTest::placeAndControls() {
@@ -635,72 +634,6 @@ void ColourFormTest::closingDuringARunStopsIt() {
         QCOMPARE(program.runningFlag().load(), uint8_t{0});
     }
     QCOMPARE(program.model().abortFlag.load(), uint8_t{1});
-}
-
-// The worker's pen keeps only what still shows and hands it over later: the picture it
-// leaves must be the one the drawings made straight onto it leave, also where a text
-// reaches past its cell, a fill covers several cells, or a text lies across two.
-void ColourFormTest::frameCanvasEndsAsTheDrawingsWould() {
-    struct Step {
-        char what;  // 'f' fill, 't' text, 'u' the end of a redraw
-        int x = 0, y = 0, w = 0, h = 0;
-        const char* text = "";
-        uint32_t colour = 0;
-    };
-    const std::vector<std::vector<Step>> cases = {
-        // A cell redrawn round after round: background, then a value whose height
-        // reaches below it.
-        {{'f', 10, 10, 29, 20, "", 0x4040FF},
-         {'t', 18, 13, 0, 0, "12", 0x0000FF},
-         {'u'},
-         {'f', 10, 10, 29, 20, "", 0x40FF40},
-         {'t', 18, 13, 0, 0, "7", 0xFF0000},
-         {'f', 42, 10, 29, 20, "", 0xFFFFFF},
-         {'t', 50, 13, 0, 0, "3", 0x000000},
-         {'f', 10, 10, 29, 20, "", 0x40FF40}},
-        // A white-out of a row, a fill over two cells, and a text across both.
-        {{'f', 10, 10, 29, 29, "", 0xFFFFFF},
-         {'f', 42, 10, 29, 29, "", 0xFFFFFF},
-         {'t', 18, 13, 0, 0, "5", 0x000000},
-         {'f', 10, 10, 61, 30, "", 0x4040FF},
-         {'t', 30, 13, 0, 0, "経過時間12秒", 0x00CC00},
-         {'t', 45, 13, 0, 0, "1", 0x0000FF},
-         {'f', 42, 10, 29, 29, "", 0xA09CA0}},
-        // A text across two cells, then one of them painted again over it.
-        {{'f', 10, 60, 29, 29, "", 0xFFFF40},
-         {'f', 42, 60, 29, 29, "", 0x40FFFF},
-         {'t', 30, 63, 0, 0, "経過時間", 0x00CC00},
-         {'f', 10, 60, 29, 29, "", 0xFF40FF}},
-        // Texts of several widths at one point, the narrower last.
-        {{'t', 20, 50, 0, 0, "仮定法12回目", 0x00CC00},
-         {'t', 20, 50, 0, 0, "1", 0x0000FF},
-         {'f', 100, 50, 20, 20, "", 0xFFFF40},
-         {'t', 20, 50, 0, 0, "9", 0x00CC00}},
-    };
-    const QString font = QString::fromUtf8(L::kFontFamily);
-    for (size_t i = 0; i < cases.size(); ++i) {
-        platform::ImageSurface kept(QSize(200, 100), font), straight(QSize(200, 100), font);
-        platform::ImageCanvas keptPen(kept, font), straightPen(straight, font);
-        colour::FrameCanvas frames(keptPen, font);
-        for (ana::Canvas* pen :
-             {static_cast<ana::Canvas*>(&frames), static_cast<ana::Canvas*>(&straightPen)}) {
-            pen->setFontSize(18);
-            for (const Step& s : cases[i]) {
-                if (s.what == 'u') {
-                    pen->beginUpdate();
-                    pen->endUpdate();
-                } else if (s.what == 'f') {
-                    pen->setBrushColour(s.colour);
-                    pen->fillRect(ana::Rect{s.x, s.y, s.w, s.h});
-                } else {
-                    pen->setFontColour(s.colour);
-                    pen->textOut(s.x, s.y, s.text);
-                }
-            }
-        }
-        frames.flush();
-        QVERIFY2(kept.snapshot() == straight.snapshot(), QByteArray::number(int(i)));
-    }
 }
 
 QTEST_MAIN(ColourFormTest)

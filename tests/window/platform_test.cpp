@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/frame_canvas.h"
 #include "platform/image_canvas.h"
 #include "platform/translations.h"
 
@@ -74,6 +75,7 @@ class PlatformTest : public QObject {
     void pointsConvertAt96Dpi();
     void textWidthsAreThoseOfTheShapedText();
     void textsLookAsQtDrawsThem();
+    void frameCanvasEndsAsTheDrawingsWould();
     void openFilterBecomesQtNameFilter();
 };
 
@@ -534,6 +536,90 @@ void PlatformTest::qtDialogsSpeakTheUsersLanguage() {
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     QVERIFY2(cancel != QStringLiteral("Cancel"), qPrintable(cancel));
     QLocale::setDefault(QLocale::c());
+}
+
+// The worker's pen keeps only what still shows and hands it over later: the picture it
+// leaves must be the one the drawings made straight onto it leave, also where a text
+// reaches past its cell, a fill covers several cells, or a text lies across two.
+void PlatformTest::frameCanvasEndsAsTheDrawingsWould() {
+    struct Step {
+        char what;  // 'f' fill, 't' text, 's' the text over a "4", 'u' the end of a redraw
+        int x = 0, y = 0, w = 0, h = 0;
+        const char* text = "";
+        uint32_t colour = 0;
+    };
+    const std::vector<std::vector<Step>> cases = {
+        // A cell redrawn round after round: background, then a value whose height
+        // reaches below it.
+        {{'f', 10, 10, 29, 20, "", 0x4040FF},
+         {'t', 18, 13, 0, 0, "12", 0x0000FF},
+         {'u'},
+         {'f', 10, 10, 29, 20, "", 0x40FF40},
+         {'t', 18, 13, 0, 0, "7", 0xFF0000},
+         {'f', 42, 10, 29, 20, "", 0xFFFFFF},
+         {'t', 50, 13, 0, 0, "3", 0x000000},
+         {'f', 10, 10, 29, 20, "", 0x40FF40}},
+        // A white-out of a row, a fill over two cells, and a text across both.
+        {{'f', 10, 10, 29, 29, "", 0xFFFFFF},
+         {'f', 42, 10, 29, 29, "", 0xFFFFFF},
+         {'t', 18, 13, 0, 0, "5", 0x000000},
+         {'f', 10, 10, 61, 30, "", 0x4040FF},
+         {'t', 30, 13, 0, 0, "経過時間12秒", 0x00CC00},
+         {'t', 45, 13, 0, 0, "1", 0x0000FF},
+         {'f', 42, 10, 29, 29, "", 0xA09CA0}},
+        // A text across two cells, then one of them painted again over it.
+        {{'f', 10, 60, 29, 29, "", 0xFFFF40},
+         {'f', 42, 60, 29, 29, "", 0x40FFFF},
+         {'t', 30, 63, 0, 0, "経過時間", 0x00CC00},
+         {'f', 10, 60, 29, 29, "", 0xFF40FF}},
+        // A board value replaced round after round, alone and over another, with a wider
+        // text at its point between and a hand-over in the middle.
+        {{'f', 10, 10, 29, 40, "", 0xFFFFFF},
+         {'t', 12, 12, 0, 0, "5", 0xFF0000},
+         {'u'},
+         {'t', 12, 12, 0, 0, "6", 0xFF0000},
+         {'s', 12, 12, 0, 0, "7", 0xFF0000},
+         {'t', 12, 12, 0, 0, "88", 0x0000FF},
+         {'t', 12, 12, 0, 0, "9", 0xFF0000},
+         {'h'},
+         {'t', 12, 12, 0, 0, "1", 0x000000},
+         {'s', 12, 12, 0, 0, "2", 0xFF0000},
+         {'t', 12, 12, 0, 0, "3", 0x0000FF}},
+        // Texts of several widths at one point, the narrower last.
+        {{'t', 20, 50, 0, 0, "仮定法12回目", 0x00CC00},
+         {'t', 20, 50, 0, 0, "1", 0x0000FF},
+         {'f', 100, 50, 20, 20, "", 0xFFFF40},
+         {'t', 20, 50, 0, 0, "9", 0x00CC00}},
+    };
+    const QString font = kFont;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        platform::ImageSurface kept(QSize(200, 100), font), straight(QSize(200, 100), font);
+        platform::ImageCanvas keptPen(kept, font), straightPen(straight, font);
+        platform::FrameCanvas frames(keptPen, font);
+        for (ana::Canvas* pen :
+             {static_cast<ana::Canvas*>(&frames), static_cast<ana::Canvas*>(&straightPen)}) {
+            pen->setFontSize(18);
+            for (const Step& s : cases[i]) {
+                if (s.what == 'u') {
+                    pen->beginUpdate();
+                    pen->endUpdate();
+                } else if (s.what == 'h') {
+                    if (pen == &frames) frames.flush();
+                } else if (s.what == 's') {
+                    const ana::StyledText texts[] = {{s.text, 18, s.colour}, {"4", 18, 0}};
+                    pen->textSequence(s.x, s.y, texts);
+                } else if (s.what == 'f') {
+                    pen->setBrushColour(s.colour);
+                    pen->fillRect(ana::Rect{s.x, s.y, s.w, s.h});
+                } else {
+                    pen->setFontColour(s.colour);
+                    pen->textOut(s.x, s.y, s.text);
+                }
+            }
+        }
+        frames.flush();
+        QVERIFY2(kept.snapshot() == straight.snapshot(), QByteArray::number(int(i)));
+    }
 }
 
 QTEST_MAIN(PlatformTest)

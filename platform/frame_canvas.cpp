@@ -1,6 +1,6 @@
-#include "colour/frame_canvas.h"
+#include "platform/frame_canvas.h"
 
-namespace colour {
+namespace platform {
 
 namespace {
 constexpr auto kFrame = std::chrono::milliseconds(16);
@@ -12,14 +12,38 @@ void FrameCanvas::fillRect(const ana::Rect& r) {
 }
 
 void FrameCanvas::textOut(int x, int y, std::string_view text) {
-    keep(Drawing{true, x, y, std::string(text), fontSize(), fontColour(), brushColour(),
-                 m_fonts.extent(x, y, fontSize(), text)});
+    const QRect extent = m_fonts.extent(x, y, fontSize(), text);
+    // The commonest drawing, a board value where the last drawing of its part was a text
+    // of the same extent: it takes that one's place, as keep would have it, at less cost.
+    if (const size_t* seen = m_seen.find(key(true, extent))) {
+        Part& part = m_parts[*seen];
+        if (!part.drawings.empty() && part.drawings.back().isText &&
+            part.drawings.back().extent == extent) {
+            Drawing& last = part.drawings.back();
+            last.text.assign(text);
+            last.points = fontSize();
+            last.fontColour = fontColour();
+            last.brush = brushColour();
+            m_last = *seen;
+            return;
+        }
+    }
+    keep(Drawing{true, x, y, std::string(text), fontSize(), fontColour(), brushColour(), extent});
+}
+
+void FrameCanvas::textSequence(int x, int y, std::span<const ana::StyledText> texts) {
+    for (const ana::StyledText& t : texts) {
+        setFontSize(t.fontSize);
+        setFontColour(t.fontColour);
+        textOut(x, y, t.text);
+    }
 }
 
 void FrameCanvas::add(Part& part, Drawing d) {
     std::erase_if(part.drawings, [&](const Drawing& old) { return d.extent.contains(old.extent); });
     part.bounds |= d.extent;
-    m_seen.emplace(key(d), static_cast<size_t>(&part - m_parts.data()));
+    const uint64_t k = key(d);
+    if (!m_seen.find(k)) m_seen.insert(k, static_cast<size_t>(&part - m_parts.data()));
     part.drawings.push_back(std::move(d));
 }
 
@@ -27,9 +51,9 @@ void FrameCanvas::keep(Drawing d) {
     if (d.extent.isEmpty()) return;  // paints nothing
     // A cell's background or value where one was before, or a value inside the part
     // drawn on last.
-    if (auto it = m_seen.find(key(d)); it != m_seen.end()) {
-        if (m_parts[it->second].bounds.contains(d.extent)) {
-            m_last = it->second;
+    if (const size_t* seen = m_seen.find(key(d))) {
+        if (m_parts[*seen].bounds.contains(d.extent)) {
+            m_last = *seen;
             add(m_parts[m_last], std::move(d));
             return;
         }
@@ -99,4 +123,4 @@ void FrameCanvas::flush() {
     if (held) m_picture.endUpdate();
 }
 
-}  // namespace colour
+}  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// The worker's pen on the window's picture during a colour run. The run redraws the
-// board every round and paints a cell's background before its values, so without help
-// every round's cells would be painted one after the other, although the screen shows
-// at most about 60 pictures a second. This canvas keeps, per part of the picture, only
-// the drawings that still show there, and hands them to the picture at most every 16 ms
-// and when the run ends.
+// The worker's pen on the window's picture during a run. A run redraws the board every
+// round (ana9x9 its values, a colour board each cell's background and then its values),
+// so without help every round's cells would be painted one after the other, although
+// the screen shows at most about 60 pictures a second. This canvas keeps, per part of
+// the picture, only the drawings that still show there, and hands them to the picture
+// at most every 16 ms and when the run ends.
 //
 // A part is where a run of drawings overlapped one another (a cell: its background, then
 // its values); parts never overlap, and a drawing that covers earlier ones of its part
@@ -14,13 +14,13 @@
 #include <QRect>
 #include <chrono>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/canvas.h"
 #include "platform/image_canvas.h"
+#include "platform/point_map.h"
 
-namespace colour {
+namespace platform {
 
 class FrameCanvas : public ana::Canvas {
   public:
@@ -28,6 +28,7 @@ class FrameCanvas : public ana::Canvas {
         : m_picture(picture), m_fonts(fontFamily) {}
 
     void textOut(int x, int y, std::string_view text) override;
+    void textSequence(int x, int y, std::span<const ana::StyledText> texts) override;
     void fillRect(const ana::Rect& r) override;
     void setLabel(int n, std::string_view text) override { m_picture.setLabel(n, text); }
     void endUpdate() override;
@@ -49,14 +50,14 @@ class FrameCanvas : public ana::Canvas {
     };
     // Four numbers of a drawing's place, 16 bits each; a text's width is left out, as it
     // changes with the value drawn.
-    static uint64_t key(const Drawing& d) {
+    static uint64_t key(bool isText, const QRect& r) {
         auto part = [](int v, int shift) {
             return static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift;
         };
-        const QRect& r = d.extent;
-        return part(r.left(), 48) | part(r.top(), 32) | part(d.isText ? 0 : r.width(), 16) |
+        return part(r.left(), 48) | part(r.top(), 32) | part(isText ? 0 : r.width(), 16) |
                part(r.height(), 0);
     }
+    static uint64_t key(const Drawing& d) { return key(d.isText, d.extent); }
     void keep(Drawing d);
     void add(Part& part, Drawing d);
     void drawNow(const Drawing& d);
@@ -66,10 +67,10 @@ class FrameCanvas : public ana::Canvas {
     // Parts outlive the hand-overs, so a cell drawn in every round finds its part at once.
     std::vector<Part> m_parts;
     // Where a drawing was seen before -> its part: a fill by its rectangle, a text by its
-    // point and height.
-    std::unordered_map<uint64_t, size_t> m_seen;
+    // point and height. Looked up for every value of every round.
+    PointMap<size_t> m_seen;
     size_t m_last = 0;  // the part drawn on last
     std::chrono::steady_clock::time_point m_handedOver = std::chrono::steady_clock::now();
 };
 
-}  // namespace colour
+}  // namespace platform
