@@ -5,7 +5,8 @@
 //   xvfb-run -a build/bench/large_window_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/large_window_bench
 // --sets DIR reads anaN.txt there instead of the generated sets (bench/data/large holds
-// puzzles whose analyses take a second or so, as users wait for).
+// puzzles whose analyses take a second or so, as users wait for); --only anaN measures
+// one program.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -102,8 +103,11 @@ double windowed(const std::vector<testing::LargeCase>& cases, const ::large::lay
     return program.seconds;
 }
 
+std::string g_only;  // one program's row alone
+
 template <class V>
 void row(const char* name, const ::large::layout::Window& table) {
+    if (!g_only.empty() && g_only != name) return;
     const auto cases = repeated<V>(name);
     const double h = headless<V>(cases);
     const double w = windowed<V>(cases, table);
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--sets") g_folder = argv[++i];
+        else if (std::string(argv[i]) == "--only") g_only = argv[++i];
     }
     std::printf("%-8s %8s %12s %12s %8s\n", "program", "runs", "headless s", "window s", "ratio");
     row<Large15>("ana15", ::large::layout::kAna15);

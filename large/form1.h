@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
+#include "platform/frame_canvas.h"
 #include "platform/worker_thread.h"
 
 namespace large {
@@ -24,16 +25,20 @@ namespace large {
 class TSS : public platform::WorkerThread {
   public:
     using ReportSink = std::function<void(const ana::RunReport&)>;
-    TSS(ana::large::LargeProgram& program, platform::ImageCanvas& canvas, ReportSink onReport)
+    TSS(ana::large::LargeProgram& program, platform::FrameCanvas& canvas, ReportSink onReport)
         : m_program(program), m_canvas(canvas), m_onReport(std::move(onReport)) {}
     ~TSS() override { join(); }
 
   protected:
-    void Execute() override { m_onReport(m_program.run(m_canvas)); }
+    void Execute() override {
+        const ana::RunReport report = m_program.run(m_canvas);
+        m_canvas.flush();
+        m_onReport(report);
+    }
 
   private:
     ana::large::LargeProgram& m_program;
-    platform::ImageCanvas& m_canvas;
+    platform::FrameCanvas& m_canvas;
     ReportSink m_onReport;
 };
 
@@ -64,6 +69,7 @@ class TForm1 : public platform::Form {
     ana::large::LargeProgram& m_program;
     platform::Dialogs& m_dialogs;
     std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
+    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;  // the worker's, over m_workerCanvas
     std::unique_ptr<TSS> m_worker;
     bool m_closing = false;
 };
