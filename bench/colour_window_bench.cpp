@@ -23,6 +23,7 @@
 
 #include "bench/rate.h"
 #include "colour/form1.h"
+#include "platform/frame_canvas.h"
 #include "tests/unit/colour_cases.h"
 
 namespace {
@@ -103,6 +104,8 @@ class TimedProgram : public ana::colour::ProgramOf<V> {
         const auto start = Clock::now();
         const double cpu = threadSeconds();
         RunReport r = ana::colour::ProgramOf<V>::run(canvas);
+        // The worker hands the run's last drawings to the picture before it ends.
+        if (auto* frames = dynamic_cast<platform::FrameCanvas*>(&canvas)) frames->flush();
         times.cpu += threadSeconds() - cpu;
         times.wall += since(start);
         return r;

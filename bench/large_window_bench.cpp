@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "large/form1.h"
+#include "platform/frame_canvas.h"
 #include "tests/unit/large_cases.h"
 
 namespace {
@@ -73,6 +74,8 @@ class TimedProgram : public ana::large::LargeProgramOf<V> {
     RunReport run(Canvas& canvas) override {
         const auto start = Clock::now();
         RunReport r = ana::large::LargeProgramOf<V>::run(canvas);
+        // The worker hands the run's last drawings to the picture before it ends.
+        if (auto* frames = dynamic_cast<platform::FrameCanvas*>(&canvas)) frames->flush();
         seconds += since(start);
         return r;
     }

@@ -19,6 +19,7 @@
 #include "classic/analysis_run.h"
 #include "classic/classic_layout.h"
 #include "classic/form1.h"
+#include "platform/frame_canvas.h"
 #include "tests/unit/classic_fixture.h"
 
 namespace {
@@ -36,11 +37,13 @@ RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     return runAnalysis(m, canvas, limit, options);
 }
 
-// One run on the calling thread, timed.
+// One run on the calling thread, timed, with the hand-over of its last drawings to the
+// picture, which the window's worker makes before it ends.
 Times timedRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     const auto start = Clock::now();
     const double cpu = threadSeconds();
     dryRun(m, canvas, limit);
+    if (auto* frames = dynamic_cast<platform::FrameCanvas*>(&canvas)) frames->flush();
     return {since(start), threadSeconds() - cpu};
 }
 
@@ -69,10 +72,7 @@ Times surfaceOnly(const std::vector<std::string>& puzzles) {
         ClassicModel m;
         testing::setEntry(m, p);
         m.runningFlag = 1;
-        std::thread worker([&] {
-            total += timedRun(m, canvas, SharedText("100"));
-            canvas.flush();
-        });
+        std::thread worker([&] { total += timedRun(m, canvas, SharedText("100")); });
         worker.join();
         surface.takeDirty();
     }
