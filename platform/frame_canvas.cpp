@@ -8,7 +8,7 @@ constexpr auto kFrame = std::chrono::milliseconds(16);
 
 void FrameCanvas::fillRect(const ana::Rect& r) {
     const QRect rect(r.left, r.top, r.width, r.height);
-    keep(Drawing{false, r.left, r.top, {}, fontSize(), fontColour(), brushColour(), rect});
+    keep(Drawing{false, rect.topLeft(), {}, fontSize(), fontColour(), brushColour(), rect});
 }
 
 void FrameCanvas::textOut(int x, int y, std::string_view text) {
@@ -28,7 +28,8 @@ void FrameCanvas::textOut(int x, int y, std::string_view text) {
             return;
         }
     }
-    keep(Drawing{true, x, y, std::string(text), fontSize(), fontColour(), brushColour(), extent});
+    keep(Drawing{true, QPoint(x, y), std::string(text), fontSize(), fontColour(), brushColour(),
+                 extent});
 }
 
 void FrameCanvas::textSequence(int x, int y, std::span<const ana::StyledText> texts) {
@@ -97,30 +98,20 @@ void FrameCanvas::endUpdate() {
     if (std::chrono::steady_clock::now() - m_handedOver >= kFrame) flush();
 }
 
-void FrameCanvas::drawNow(const Drawing& d) {
-    m_picture.setFontSize(d.points);
-    m_picture.setFontColour(d.fontColour);
-    m_picture.setBrushColour(d.brush);
-    if (d.isText) {
-        m_picture.textOut(d.x, d.y, d.text);
-    } else {
-        m_picture.fillRect(ana::Rect{d.x, d.y, d.extent.width(), d.extent.height()});
-    }
-}
-
 void FrameCanvas::flush() {
     m_handedOver = std::chrono::steady_clock::now();
+    ImageSurface& picture = m_picture.surface();
     bool held = false;
     for (Part& part : m_parts) {
         if (part.drawings.empty()) continue;
         if (!held) {
-            m_picture.beginUpdate();
+            picture.beginUpdate();
             held = true;
         }
-        for (const Drawing& d : part.drawings) drawNow(d);
+        picture.drawPart(part.bounds, part.drawings);
         part.drawings.clear();
     }
-    if (held) m_picture.endUpdate();
+    if (held) picture.endUpdate();
 }
 
 }  // namespace platform

@@ -36,14 +36,7 @@ class FrameCanvas : public ana::Canvas {
     void flush();
 
   private:
-    struct Drawing {
-        bool isText;
-        int x, y;
-        std::string text;
-        int points;
-        ana::Colour fontColour, brush;
-        QRect extent;  // what it paints: a text is opaque over its whole extent
-    };
+    using Drawing = ImageSurface::Drawing;
     struct Part {
         QRect bounds;
         std::vector<Drawing> drawings;  // waiting, in their order
@@ -60,7 +53,6 @@ class FrameCanvas : public ana::Canvas {
     static uint64_t key(const Drawing& d) { return key(d.isText, d.extent); }
     void keep(Drawing d);
     void add(Part& part, Drawing d);
-    void drawNow(const Drawing& d);
 
     platform::ImageCanvas& m_picture;
     platform::FontCache m_fonts;  // the worker's own, to know where a text reaches

@@ -201,6 +201,18 @@ void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
     if (m_queued.size() >= kMaxQueued) flushLocked();
 }
 
+void ImageSurface::drawPart(const QRect& bounds, std::span<const Drawing> drawings) {
+    std::lock_guard lock(m_mutex);
+    m_painted += drawings.size();
+    markDirty(bounds);
+    settle(bounds, ~uint64_t{0});
+    for (const Drawing& d : drawings) {
+        m_queued.push_back(Queued{d.isText, d.at, d.text, d.points, d.fontColour, d.brush,
+                                  d.isText ? QRect() : d.extent});
+    }
+    if (m_queued.size() >= kMaxQueued) flushLocked();
+}
+
 // coveredAt: the point being drawn again with texts covering r entirely, so its own
 // waiting texts need not be painted.
 void ImageSurface::settle(const QRect& r, uint64_t coveredAt) {

@@ -110,6 +110,19 @@ class ImageSurface {
     void textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                  ana::Colour brush, FontCache& fonts, bool held = false);
     void fillRect(const QRect& r, ana::Colour brush);
+    // A drawing measured already, by a pen that holds drawings back (FrameCanvas).
+    struct Drawing {
+        bool isText;
+        QPoint at;
+        std::string text;
+        int points;
+        ana::Colour fontColour, brush;
+        QRect extent;  // what it paints: a text is opaque over its whole extent
+    };
+    // Drawings that stay inside bounds, in their order, of which the pen kept only those
+    // that still show: what lies under bounds is settled, then they are queued as they
+    // stand, with none of the remembering and measuring of single drawings.
+    void drawPart(const QRect& bounds, std::span<const Drawing> drawings);
     // Texts drawn one over the other at one point. A repeat of the sequence last drawn
     // there, with nothing covering it since, is skipped: every text is opaque, so it would
     // change no pixel. The board redraw of every round draws each cell this way.
