@@ -1,9 +1,12 @@
 // The analysis with the window shown against the same analysis headless: the window's
-// own analyse button, worker and image canvas on the offscreen platform, one puzzle after
-// another, and the ratio of the two times. Goal: at most 1.3. The picture column is the
-// same runs drawing into the window's picture with no window shown.
-//   QT_QPA_PLATFORM=offscreen window_bench [--most N] [--only SET] [--phase headless|picture|window]
-//     [--repeat N]
+// own analyse button, worker and image canvas, one puzzle after another, and the ratio of
+// the two times. Goal: at most 1.3. The picture column is the same runs drawing into the
+// window's picture with no window shown. Each column keeps the fastest of --repeat turns.
+// --phase interleaved runs each puzzle headless and drawing, one after the other, for the
+// worker's own drawing cost free of a shared machine's drift.
+//   xvfb-run -a window_bench [--most N] [--only SET] [--repeat N]
+//     [--phase headless|picture|window|interleaved]
+// (QT_QPA_PLATFORM=offscreen for the offscreen platform)
 
 #include <QApplication>
 #include <QEventLoop>
@@ -79,6 +82,35 @@ Times surfaceOnly(const std::vector<std::string>& puzzles) {
     return total;
 }
 
+// Each puzzle headless and then drawing into the window's picture, one after the other
+// on one thread: the worker's own drawing cost, free of the drift of a shared machine's
+// speed between whole columns.
+std::pair<Times, Times> interleaved(const std::vector<std::string>& puzzles, int repeat) {
+    namespace L = classic::layout;
+    const QString font = QString::fromUtf8(L::kFontFamily);
+    platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
+    platform::ImageCanvas picture(surface, font);
+    platform::FrameCanvas frames(picture, font);
+    Times plain, drawn;
+    std::thread worker([&] {
+        for (int r = 0; r < repeat; ++r) {
+            for (const std::string& p : puzzles) {
+                ClassicModel a, b;
+                NullCanvas none;
+                testing::setEntry(a, p);
+                testing::setEntry(b, p);
+                a.runningFlag = 1;
+                b.runningFlag = 1;
+                plain += timedRun(a, none, SharedText("100"));
+                drawn += timedRun(b, frames, SharedText("100"));
+                surface.takeDirty();  // the window's repaint, not the worker's work
+            }
+        }
+    });
+    worker.join();
+    return {plain, drawn};
+}
+
 // Time spent in the runs on the window's worker while the window repaints; starting
 // the worker and waiting for it are the bench's own costs and left out.
 Times windowed(const std::vector<std::string>& puzzles) {
@@ -145,6 +177,12 @@ int main(int argc, char** argv) {
             if (best.wall == 0 || t.wall < best.wall) best.wall = t.wall;
             if (best.cpu == 0 || t.cpu < best.cpu) best.cpu = t.cpu;
         };
+        if (phase == "interleaved") {
+            const auto [plain, drawn] = interleaved(puzzles, repeat);
+            std::printf("%-16s %8zu %10.2f %10.2f %10s %6.2f  (interleaved)\n", s.name,
+                        puzzles.size(), plain.wall, drawn.wall, "", drawn.wall / plain.wall);
+            continue;
+        }
         for (int r = 0; r < repeat; ++r) {
             if (all || phase == "headless") fastest(h, headless(puzzles));
             if (all || phase == "picture") fastest(p, surfaceOnly(puzzles));
