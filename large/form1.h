@@ -16,8 +16,8 @@
 #include "large/large_program.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/image_canvas.h"
 #include "platform/frame_canvas.h"
+#include "platform/image_canvas.h"
 #include "platform/worker_thread.h"
 
 namespace large {

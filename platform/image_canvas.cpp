@@ -51,7 +51,7 @@ int FontCache::width(int points, std::string_view text) {
             ++i;
             continue;
         }
-        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const size_t n = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const std::string_view ch = text.substr(i, n);
         uint64_t k = static_cast<uint64_t>(static_cast<uint32_t>(points)) << 32;
         for (size_t b = 0; b < ch.size(); ++b) {
