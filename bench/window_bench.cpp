@@ -1,11 +1,11 @@
 // The analysis with the window shown against the same analysis headless: the window's
 // own analyse button, worker and image canvas, one puzzle after another, and the ratio of
 // the two times. Goal: at most 1.3. The picture column is the same runs drawing into the
-// window's picture with no window shown. Each column keeps the fastest of --repeat turns.
-// --phase interleaved runs each puzzle headless and drawing, one after the other, for the
-// worker's own drawing cost free of a shared machine's drift.
+// window's picture with no window shown. The columns take turns over blocks of ten
+// puzzles; --repeat N goes over the set N times; --phase runs one column alone, for a
+// profile of it.
 //   xvfb-run -a window_bench [--most N] [--only SET] [--repeat N]
-//     [--phase headless|picture|window|interleaved]
+//     [--phase headless|picture|window]
 // (QT_QPA_PLATFORM=offscreen for the offscreen platform)
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <span>
 #include <thread>
 
 #include "bench/rate.h"
@@ -50,7 +51,7 @@ Times timedRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
     return {since(start), threadSeconds() - cpu};
 }
 
-Times headless(const std::vector<std::string>& puzzles) {
+Times headless(std::span<const std::string> puzzles) {
     Times total;
     for (const std::string& p : puzzles) {
         ClassicModel m;
@@ -64,81 +65,77 @@ Times headless(const std::vector<std::string>& puzzles) {
 
 // The runs drawing into the window's picture with no window shown: what drawing costs
 // the worker itself, apart from sharing the machine with the screen.
-Times surfaceOnly(const std::vector<std::string>& puzzles) {
-    namespace L = classic::layout;
-    const QString font = QString::fromUtf8(L::kFontFamily);
-    platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
-    platform::ImageCanvas picture(surface, font);
-    platform::FrameCanvas canvas(picture, font);  // the window worker's pen
-    Times total;
-    for (const std::string& p : puzzles) {
-        ClassicModel m;
-        testing::setEntry(m, p);
-        m.runningFlag = 1;
-        std::thread worker([&] { total += timedRun(m, canvas, SharedText("100")); });
-        worker.join();
-        surface.takeDirty();
-    }
-    return total;
-}
+class PictureOnly {
+  public:
+    PictureOnly()
+        : m_font(QString::fromUtf8(classic::layout::kFontFamily)),
+          m_surface(QSize(classic::layout::kClientWidth, classic::layout::kClientHeight), m_font),
+          m_picture(m_surface, m_font),
+          m_frames(m_picture, m_font) {}
 
-// Each puzzle headless and then drawing into the window's picture, one after the other
-// on one thread: the worker's own drawing cost, free of the drift of a shared machine's
-// speed between whole columns.
-std::pair<Times, Times> interleaved(const std::vector<std::string>& puzzles, int repeat) {
-    namespace L = classic::layout;
-    const QString font = QString::fromUtf8(L::kFontFamily);
-    platform::ImageSurface surface(QSize(L::kClientWidth, L::kClientHeight), font);
-    platform::ImageCanvas picture(surface, font);
-    platform::FrameCanvas frames(picture, font);
-    Times plain, drawn;
-    std::thread worker([&] {
-        for (int r = 0; r < repeat; ++r) {
-            for (const std::string& p : puzzles) {
-                ClassicModel a, b;
-                NullCanvas none;
-                testing::setEntry(a, p);
-                testing::setEntry(b, p);
-                a.runningFlag = 1;
-                b.runningFlag = 1;
-                plain += timedRun(a, none, SharedText("100"));
-                drawn += timedRun(b, frames, SharedText("100"));
-                surface.takeDirty();  // the window's repaint, not the worker's work
-            }
+    Times run(std::span<const std::string> puzzles) {
+        Times total;
+        for (const std::string& p : puzzles) {
+            ClassicModel m;
+            testing::setEntry(m, p);
+            m.runningFlag = 1;
+            std::thread worker([&] { total += timedRun(m, m_frames, SharedText("100")); });
+            worker.join();
+            m_surface.takeDirty();
         }
-    });
-    worker.join();
-    return {plain, drawn};
-}
-
-// Time spent in the runs on the window's worker while the window repaints; starting
-// the worker and waiting for it are the bench's own costs and left out.
-Times windowed(const std::vector<std::string>& puzzles) {
-    ClassicModel m;
-    platform::ScriptedDialogs dialogs;
-    Times total;
-    classic::TForm1 form(m, dialogs, [&](ClassicModel& model, Canvas& c, const SharedText& l) {
-        total += timedRun(model, c, l);
-        return RunReport{};
-    });
-    form.show();
-    QApplication::processEvents();
-    // The event loop sleeps between events as a shown window's does.
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (m.runningFlag == 0) loop.quit();
-    });
-    poll.start(1);
-    for (const std::string& p : puzzles) {
-        testing::setEntry(m, p);
-        form.Button1Click();
-        loop.exec();
-        form.joinWorker();
+        return total;
     }
-    QApplication::processEvents();
-    return total;
-}
+
+  private:
+    QString m_font;
+    platform::ImageSurface m_surface;
+    platform::ImageCanvas m_picture;
+    platform::FrameCanvas m_frames;  // the window worker's pen
+};
+
+// The window shown, its own analyse button and worker. Time spent in the runs on the
+// worker while the window repaints; starting the worker and waiting for it are the
+// bench's own costs and left out.
+class Window {
+  public:
+    Window()
+        : m_form(m_model, m_dialogs, [this](ClassicModel& model, Canvas& c, const SharedText& l) {
+              m_total += timedRun(model, c, l);
+              return RunReport{};
+          }) {
+        m_form.show();
+        QApplication::processEvents();
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (m_model.runningFlag == 0) m_loop.quit();
+        });
+        m_poll.start(1);
+    }
+
+    Times run(std::span<const std::string> puzzles) {
+        m_total = {};
+        for (const std::string& p : puzzles) {
+            testing::setEntry(m_model, p);
+            m_form.Button1Click();
+            m_loop.exec();  // sleeps between events as a shown window's loop does
+            m_form.joinWorker();
+        }
+        return m_total;
+    }
+
+    // Lets the last repaint end before anything else is timed.
+    void settle() {
+        QTimer::singleShot(40, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+    }
+
+  private:
+    ClassicModel m_model;
+    platform::ScriptedDialogs m_dialogs;
+    Times m_total;
+    classic::TForm1 m_form;
+    QEventLoop m_loop;
+    QTimer m_poll;
+};
 
 }  // namespace
 
@@ -147,7 +144,7 @@ int main(int argc, char** argv) {
     std::size_t most = 300;
     std::string only;
     std::string phase;  // one of the three columns alone, for a profile of it
-    int repeat = 3;
+    int repeat = 1;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--most") most = std::stoul(argv[++i]);
         else if (std::string(argv[i]) == "--only") only = argv[++i];
@@ -170,23 +167,23 @@ int main(int argc, char** argv) {
         const auto puzzles =
             testing::readPuzzleSet(std::string(ANA_BENCH_DATA) + "/" + s.file, most);
         const bool all = phase.empty();
-        // The columns are measured in turn, repeat times, and each keeps its fastest: a
-        // machine shared with others slows a whole column now and then.
+        // The columns take turns over blocks of a few puzzles, so a shared machine whose
+        // speed drifts from one minute to the next slows all of them alike.
         Times h, p, w;
-        auto fastest = [](Times& best, const Times& t) {
-            if (best.wall == 0 || t.wall < best.wall) best.wall = t.wall;
-            if (best.cpu == 0 || t.cpu < best.cpu) best.cpu = t.cpu;
-        };
-        if (phase == "interleaved") {
-            const auto [plain, drawn] = interleaved(puzzles, repeat);
-            std::printf("%-16s %8zu %10.2f %10.2f %10s %6.2f  (interleaved)\n", s.name,
-                        puzzles.size(), plain.wall, drawn.wall, "", drawn.wall / plain.wall);
-            continue;
-        }
+        PictureOnly picture;
+        Window window;
+        constexpr std::size_t kBlock = 10;
         for (int r = 0; r < repeat; ++r) {
-            if (all || phase == "headless") fastest(h, headless(puzzles));
-            if (all || phase == "picture") fastest(p, surfaceOnly(puzzles));
-            if (all || phase == "window") fastest(w, windowed(puzzles));
+            for (std::size_t b = 0; b < puzzles.size(); b += kBlock) {
+                const auto block =
+                    std::span(puzzles).subspan(b, std::min(kBlock, puzzles.size() - b));
+                if (all || phase == "headless") h += headless(block);
+                if (all || phase == "picture") p += picture.run(block);
+                if (all || phase == "window") {
+                    w += window.run(block);
+                    window.settle();
+                }
+            }
         }
         std::printf("%-16s %8zu %10.2f %10.2f %10.2f %6.2f %10.2f %10.2f %6.2f\n", s.name,
                     puzzles.size(), h.wall, p.wall, w.wall, w.wall / h.wall, h.cpu, w.cpu,
