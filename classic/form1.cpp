@@ -88,12 +88,8 @@ void TForm1::Button1Click() {
     if (!analyseRequest(m_model)) return;  // a run is active: only the clock restarts
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
-    if (!m_workerCanvas) {
-        m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
-        m_frameCanvas = std::make_unique<platform::FrameCanvas>(*m_workerCanvas, fontFamily());
-    }
     m_worker = std::make_unique<TSS>(
-        m_model, *m_frameCanvas, m_limitText, m_run, [this](const ana::RunReport& r) {
+        m_model, workerCanvas(), m_limitText, m_run, [this](const ana::RunReport& r) {
             if (r.error.empty()) return;
             // Shown on the user-interface thread; dropped if the window is gone.
             QMetaObject::invokeMethod(

@@ -79,8 +79,6 @@ class TForm1 : public platform::Form {
     ana::SharedText m_limitText;
     // The workers' own pen: its fonts are built once, not for every run, and a palette
     // click on the user-interface thread never changes its colours under a run.
-    std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
-    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;  // the worker's, over m_workerCanvas
     std::unique_ptr<TSS> m_worker;
 };
 

@@ -141,11 +141,7 @@ void TForm1::Button1Click() {
     if (!m_program.analyseRequest(canvas())) return;  // refused: Label3 says why
     setRunControlsEnabled(false);
     m_worker.reset();
-    if (!m_workerCanvas) {
-        m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
-        m_frameCanvas = std::make_unique<platform::FrameCanvas>(*m_workerCanvas, fontFamily());
-    }
-    m_worker = std::make_unique<TSS>(m_program, *m_frameCanvas, [this](const ana::RunReport& r) {
+    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
         // On the user-interface thread; dropped if the window is gone.
         QMetaObject::invokeMethod(
             this, [this, error = r.error] { runEnded(error); }, Qt::QueuedConnection);

@@ -15,35 +15,16 @@
 
 #include "colour/colour_layout.h"
 #include "colour/colour_program.h"
-#include "platform/frame_canvas.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
-#include "platform/worker_thread.h"
+#include "platform/program_worker.h"
 
 class QRadioButton;
 
 namespace colour {
 
-class TSS : public platform::WorkerThread {
-  public:
-    using ReportSink = std::function<void(const ana::RunReport&)>;
-    TSS(ana::colour::Program& program, platform::FrameCanvas& canvas, ReportSink onReport)
-        : m_program(program), m_canvas(canvas), m_onReport(std::move(onReport)) {}
-    ~TSS() override { join(); }
-
-  protected:
-    void Execute() override {
-        const ana::RunReport report = m_program.run(m_canvas);
-        m_canvas.flush();
-        m_onReport(report);
-    }
-
-  private:
-    ana::colour::Program& m_program;
-    platform::FrameCanvas& m_canvas;
-    ReportSink m_onReport;
-};
+using TSS = platform::ProgramWorker<ana::colour::Program>;
 
 class TForm1 : public platform::Form {
     Q_OBJECT
@@ -86,8 +67,6 @@ class TForm1 : public platform::Form {
     platform::Dialogs& m_dialogs;
     // The workers' pens: fonts built once, not for every run, and colours that a palette
     // click on the user-interface thread never changes under a run.
-    std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
-    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;
     std::unique_ptr<TSS> m_worker;
     bool m_loading = false;  // a load draws the board once, after reading
     // The activation message waits for the window to become active, once at start and

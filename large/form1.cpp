@@ -58,11 +58,7 @@ void TForm1::Button1Click() {
     if (!m_program.analyseRequest()) return;  // a run is active: only the clock restarts
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
-    if (!m_workerCanvas) {
-        m_workerCanvas = std::make_unique<platform::ImageCanvas>(surface(), fontFamily());
-        m_frameCanvas = std::make_unique<platform::FrameCanvas>(*m_workerCanvas, fontFamily());
-    }
-    m_worker = std::make_unique<TSS>(m_program, *m_frameCanvas, [this](const ana::RunReport& r) {
+    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
         if (r.error.empty()) return;
         // Shown on the user-interface thread; dropped if the window is gone.
         QMetaObject::invokeMethod(

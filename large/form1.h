@@ -16,31 +16,12 @@
 #include "large/large_program.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/frame_canvas.h"
 #include "platform/image_canvas.h"
-#include "platform/worker_thread.h"
+#include "platform/program_worker.h"
 
 namespace large {
 
-class TSS : public platform::WorkerThread {
-  public:
-    using ReportSink = std::function<void(const ana::RunReport&)>;
-    TSS(ana::large::LargeProgram& program, platform::FrameCanvas& canvas, ReportSink onReport)
-        : m_program(program), m_canvas(canvas), m_onReport(std::move(onReport)) {}
-    ~TSS() override { join(); }
-
-  protected:
-    void Execute() override {
-        const ana::RunReport report = m_program.run(m_canvas);
-        m_canvas.flush();
-        m_onReport(report);
-    }
-
-  private:
-    ana::large::LargeProgram& m_program;
-    platform::FrameCanvas& m_canvas;
-    ReportSink m_onReport;
-};
+using TSS = platform::ProgramWorker<ana::large::LargeProgram>;
 
 class TForm1 : public platform::Form {
     Q_OBJECT
@@ -68,8 +49,6 @@ class TForm1 : public platform::Form {
 
     ana::large::LargeProgram& m_program;
     platform::Dialogs& m_dialogs;
-    std::unique_ptr<platform::ImageCanvas> m_workerCanvas;
-    std::unique_ptr<platform::FrameCanvas> m_frameCanvas;  // the worker's, over m_workerCanvas
     std::unique_ptr<TSS> m_worker;
     bool m_closing = false;
 };

@@ -61,7 +61,9 @@ Form::Form(QSize clientSize, const QString& fontFamily, int fontHeight, QWidget*
     : QWidget(parent),
       m_fontFamily(fontFamily),
       m_surface(clientSize, fontFamily),
-      m_canvas(m_surface, fontFamily) {
+      m_canvas(m_surface, fontFamily),
+      m_workerPicture(m_surface, fontFamily),
+      m_workerCanvas(m_workerPicture, fontFamily) {
     setFixedSize(clientSize);
     setFont(controlFont(fontHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);

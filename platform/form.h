@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/control_row.h"
+#include "platform/frame_canvas.h"
 #include "platform/image_canvas.h"
 
 class QLabel;
@@ -70,6 +71,8 @@ class Form : public QWidget {
     ImageSurface& surface() { return m_surface; }
     // The canvas of the user-interface thread; a worker draws through its own.
     ImageCanvas& canvas() { return m_canvas; }
+    // The pen of the run workers, one run at a time.
+    FrameCanvas& workerCanvas() { return m_workerCanvas; }
     const QString& fontFamily() const { return m_fontFamily; }
 
     // Label n's text now, on the user-interface thread. The picture is told, so a canvas
@@ -94,6 +97,8 @@ class Form : public QWidget {
     QString m_fontFamily;
     ImageSurface m_surface;
     ImageCanvas m_canvas;
+    ImageCanvas m_workerPicture;
+    FrameCanvas m_workerCanvas;  // over m_workerPicture
     // Started when the surface is drawn on, so an idle window never wakes for it.
     QTimer* m_repaintTimer;
     QHash<QLabel*, QPoint> m_autoSized;  // labels sized by their text, at home
