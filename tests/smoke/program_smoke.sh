@@ -17,8 +17,27 @@ if [[ -z "${ANA_SMOKE_INNER:-}" ]]; then
     done
     # The real X11 platform, whatever the environment asks for.
     unset QT_QPA_PLATFORM
-    ANA_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    # A display number of this run's own: with -a, xvfb-run can pick the display whose
+    # server the test before is still taking down, and the program then finds none. A
+    # server that never answers is tried again on another number.
+    for attempt in 1 2 3; do
+        status=0
+        display=$((100 + ($$ * 3 + attempt) % 900))
+        ANA_SMOKE_INNER=1 xvfb-run -n "$display" -s "-screen 0 1024x768x24 -noreset" "$0" "$@" ||
+            status=$?
+        ((status == 75)) || exit "$status"
+        echo "the virtual X server did not answer (attempt $attempt)"
+    done
+    exit 1
 fi
+
+# The server answers before the program is started (-noreset: the probe leaving would
+# otherwise reset the server just as the program connects).
+for _ in $(seq 1 50); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xwininfo -root >/dev/null 2>&1 || exit 75
 
 program=$1
 work=$2
