@@ -88,8 +88,9 @@ bool pushNext(Model& m, Canvas& canvas, Rules& rules) {
         return false;
     }
     // Nothing to choose. A complete board is the normal end of a branch; an incomplete
-    // one would repeat the same round forever.
-    if (m.stackTop < 2 || m.countValues(m.workingSlot) == Model::kCells) return true;
+    // one would repeat the same round forever, and at the first push it would end the
+    // run as if the puzzle had no solution.
+    if (m.countValues(m.workingSlot) == Model::kCells) return true;
     m.outcomeState = 0;
     rules.stopped(m, canvas, StopReason::NoCell);
     return false;

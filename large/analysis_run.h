@@ -59,6 +59,18 @@ PushResult pushByUnitWeights(LargeModel<V>& m) {
     return PushResult::NoCell;
 }
 
+// A break file written at a counted solution: the working layer is that solution, every
+// entry's value standing in it. After a step on, the top cell still holds its old value.
+template <class V>
+bool atCountedSolution(const LargeModel<V>& m) {
+    using E = StackEntry<V>;
+    for (int p = 2; p <= m.stackTop; ++p) {
+        const int32_t e = m.stack[p];
+        if (m.at(E::column(e), E::row(e), m.workingSlot) != E::value(e)) return false;
+    }
+    return completeAndClean(m, m.workingSlot, m.unitsInForce());
+}
+
 // The large family's search: the first phase's flags kept for the check's test, the
 // board drawn after the first assumption, the progress display every round, and a
 // round left at once when the user aborts.
@@ -84,7 +96,7 @@ struct LargeRules {
     // The state after the last check, so the search goes on from there later.
     void afterAbort(LargeModel<V>& m, Canvas& canvas) {
         if (!m.writesBreakFiles) return;
-        if (IoResult r = writeBreakFile(m, canvas); !r) m.breakError = r.reason;
+        if (IoResult r = writeBreakFile(m, canvas); !r) noteBreakError(m, r.reason);
     }
     void stopped(LargeModel<V>&, Canvas& canvas, StopReason why) {
         canvas.setLabel(4, why == StopReason::StackFull ? text::kStackFull : text::kNoCell);
@@ -118,7 +130,8 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
     };
     auto endInOrder = [&] {
-        if (report.error.empty()) report.error = m.breakError;
+        // A break file's failure was shown when it happened where someone was told.
+        if (report.error.empty() && !m.tellBreakError) report.error = m.breakError;
         m.resumable = false;
         report.seconds = (nowDays() - began) * 86400.0;
         m.abortFlag = 1;
@@ -132,13 +145,13 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         // The search loaded from a break file goes on exactly where it stood: the stack
         // as it was, on the board of the first phase (the checkpoint may hold deductions
         // of entries a backtrack has removed since), the checks settling it again; a
-        // solution it had just counted is stepped past, never counted twice.
-        if (m.stackTop >= 2 && completeAndClean(m, m.workingSlot, m.unitsInForce())) {
-            if (m.solutionCount >= kSolutionCap) {
-                m.outcomeState = 0;
-            } else {
-                stepOn(m);
-            }
+        // solution it had just counted is stepped past, never counted twice, and the
+        // labels say what they said when it stopped.
+        if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
+        if (m.solutionCount >= kSolutionCap) {
+            stepOnBelowCap(m, canvas, false, text::kSeveralAnswers, assumptionCount(m));
+        } else if (m.stackTop >= 2 && atCountedSolution(m)) {
+            stepOnBelowCap(m, canvas, true, text::kSeveralAnswers, assumptionCount(m));
         }
         if (m.outcomeState == 2) {
             m.copyLayer(m.checkpointSlot, m.baseSlot);

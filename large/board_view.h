@@ -121,9 +121,18 @@ void listPlace(int p, int& x, int& y) {
 template <class V>
 IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas);  // break_file.h
 
+// A break file that could not be written: told at once to whoever listens (the window),
+// the first of a run only, and kept for the run's report.
+template <class V>
+void noteBreakError(LargeModel<V>& m, const std::string& reason) {
+    if (m.breakError.empty() && m.tellBreakError) m.tellBreakError(reason);
+    if (m.breakError.empty()) m.breakError = reason;
+}
+
 // Every 200 seconds of analysis a break file; the periodic one before it is deleted, so
 // only the newest stays beside the one an abort wrote. ana16 and ana25 write them only
-// while the analysed flag is 1.
+// while the analysed flag is 1. A write that fails deletes nothing: the last good file
+// is all the user has until a later write succeeds.
 template <class V>
 void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
     canvas.setFontSize(V::kDrawing.statusSize);
@@ -131,7 +140,10 @@ void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
     const int period = m.elapsedSeconds / 200;
     if (period == m.breakPeriod || !m.writesBreakFiles) return;
     m.breakPeriod = period;
-    if (IoResult r = writeBreakFile(m, canvas); !r) m.breakError = r.reason;
+    if (IoResult r = writeBreakFile(m, canvas); !r) {
+        noteBreakError(m, r.reason);
+        return;
+    }
     m.doomedBreakFile = m.previousBreakFile;
     m.previousBreakFile = m.currentBreakFile;
     // A repeated name is the file just written: it stays.

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assumption_stack.h"
 #include "core/file_io.h"
 #include "large/puzzle_file.h"
 
@@ -100,11 +101,108 @@ struct BreakState {
     int changedFlag = 0, solutionCount = 0, elapsed = 0;
 };
 
-// Parses a break file of this program; false with the reason when it is not one.
+// What a slot of the record may hold, and its name in a refusal.
+struct SlotRule {
+    std::string name;
+    int most;        // values 0..most
+    bool ambiguous;  // the answer layer's marker too
+};
+
+template <class V>
+SlotRule slotRule(int s) {
+    constexpr int n = V::kSide;
+    constexpr RecordLayout l = V::kLayers;
+    if (s <= n) return {"candidate flag " + std::to_string(s), 1, false};
+    if (l.savedFlags != 0 && s < l.savedFlags + n) {
+        return {"saved candidate flag " + std::to_string(s - l.savedFlags + 1), 1, false};
+    }
+    if (s >= l.openValues && s < l.openValues + 4) {
+        return {"open value " + std::to_string(s - l.openValues + 1), n, false};
+    }
+    if (s == l.base) return {"base layer", n, false};
+    if (s == l.checkpoint) return {"checkpoint layer", n, false};
+    if (s == l.given) return {"given layer", n, false};
+    if (s == l.exclusion) return {"exclusion count", n, false};
+    if (s == l.answer) return {"answer layer", n, true};
+    if (s == l.working) return {"working layer", n, false};
+    return {"entry layer", n, false};
+}
+
+namespace detail {
+
+inline std::string cellName(int column, int row) {
+    return "row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+// Whether the planes and the stack can have come from a run: a search's entries lie on
+// distinct cells that its board (the base layer) and the puzzle (the entry layer) leave
+// empty, and no layer holds another value where the puzzle has a given. The search's
+// layers are looked at only while it has entries: after a run the working layer keeps
+// its last branch while the entry layer has taken the answer.
+template <class V>
+bool layersAgree(const BreakState& b, std::string& why) {
+    constexpr int n = V::kSide;
+    using E = StackEntry<V>;
+    auto at = [&](int slot, int column, int row) {
+        return b.planes[(static_cast<std::size_t>(slot - 1) * n + row - 1) * n + column - 1];
+    };
+    constexpr RecordLayout l = V::kLayers;
+    const bool searching = b.stackTop >= 2;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int given = at(l.entry, c, r);
+            if (given == 0) continue;
+            for (const int slot : {l.given, l.base, l.answer, l.checkpoint, l.working}) {
+                if (!searching && (slot == l.checkpoint || slot == l.working)) continue;
+                const int v = at(slot, c, r);
+                if (v != 0 && v != given) {
+                    why = "its " + slotRule<V>(slot).name + " holds " + std::to_string(v) +
+                          " at " + cellName(c, r) + ", where the puzzle gives " +
+                          std::to_string(given);
+                    return false;
+                }
+                if (searching && slot == l.base && v == 0) {
+                    why = "the board of its search lacks the given " + std::to_string(given) +
+                          " at " + cellName(c, r);
+                    return false;
+                }
+            }
+        }
+    }
+    std::vector<bool> taken(static_cast<std::size_t>(n) * n + n + 1, false);
+    for (int p = 2; p <= b.stackTop; ++p) {
+        const int32_t e = b.stack[static_cast<std::size_t>(p - 1)];
+        const int r = E::row(e), c = E::column(e);
+        const std::size_t cell = static_cast<std::size_t>(r) * n + c;
+        std::string clash;
+        if (at(l.entry, c, r) != 0) {
+            clash = "a given";
+        } else if (at(l.base, c, r) != 0) {
+            clash = "a cell its search had filled";
+        } else if (taken[cell]) {
+            clash = "a cell an earlier entry assumes";
+        }
+        if (!clash.empty()) {
+            why = "stack entry " + std::to_string(p) + " (" + std::to_string(e) + ") assumes " +
+                  clash + " at " + cellName(c, r);
+            return false;
+        }
+        taken[cell] = true;
+    }
+    return true;
+}
+
+}  // namespace detail
+
+// Parses a break file of this program; false with the reason when it is not one. Every
+// field is range-checked and the layers must agree with the stack, so a file that
+// passes cannot lead the search outside the board, the record or the stack.
 template <class V>
 bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     constexpr int n = V::kSide;
-    auto number = [&](std::size_t at, long long& value) {
+    using E = StackEntry<V>;
+    auto number = [&](std::size_t at, const std::string& field, long long least, long long most,
+                      long long& value) {
         if (at + 10 > bytes.size()) {
             why = "the file ends before its numbers";
             return false;
@@ -114,7 +212,12 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
             bytes.substr(at + 8, 2) != "\r\n") {
-            why = "a number field is not an integer";
+            why = "its " + field + " is not an integer";
+            return false;
+        }
+        if (value < least || value > most) {
+            why = "its " + field + " " + std::to_string(value) + " is outside " +
+                  std::to_string(least) + ".." + std::to_string(most);
             return false;
         }
         return true;
@@ -130,11 +233,14 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     std::size_t at = 7;
     out.planes.assign(static_cast<std::size_t>(breakPlanes<V>()) * n * n, 0);
     for (int s = 0; s < breakPlanes<V>(); ++s) {
+        const SlotRule rule = slotRule<V>(s + 1);
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
-                const int v = breakValue(bytes[at++], n);
-                if (v < 0) {
-                    why = "a cell holds a character that names no value";
+                const char ch = bytes[at++];
+                const int v = breakValue(ch, n);
+                if (v < 0 || (v > rule.most && !(rule.ambiguous && v == V::kAmbiguous))) {
+                    why = "its " + rule.name + " holds \"" + std::string(1, ch) + "\" at " +
+                          detail::cellName(c + 1, r + 1);
                     return false;
                 }
                 out.planes[(static_cast<std::size_t>(s) * n + r) * n + c] = static_cast<int16_t>(v);
@@ -144,13 +250,8 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
         at += 2;
     }
     long long top = 0;
-    if (!number(at, top)) return false;
+    if (!number(at, "stack top", 1, V::kStackCapacity - 1, top)) return false;
     at += 10;
-    if (top < 1 || top >= V::kStackCapacity) {
-        why = "its stack top " + std::to_string(top) + " is outside 1.." +
-              std::to_string(V::kStackCapacity - 1);
-        return false;
-    }
     if (bytes.size() != breakFileBytes<V>(static_cast<int>(top))) {
         why = "its length does not match a break file of this board with " + std::to_string(top) +
               " stack positions";
@@ -160,18 +261,35 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     out.stack.clear();
     for (int p = 1; p <= top; ++p, at += 10) {
         long long e = 0;
-        if (!number(at, e)) return false;
-        out.stack.push_back(static_cast<int32_t>(e));
+        // The sentinel is 0, or 1 once the search has run out; an entry is decoded below.
+        if (!number(at, "stack position " + std::to_string(p), p == 1 ? 0 : -9999999,
+                    p == 1 ? 1 : 99999999, e)) {
+            return false;
+        }
+        const auto entry = static_cast<int32_t>(e);
+        if (p >= 2 && (E::row(entry) < 1 || E::row(entry) > n || E::column(entry) < 1 ||
+                       E::column(entry) > n || E::value(entry) < 1 || E::value(entry) > n)) {
+            why = "its stack entry " + std::to_string(p) + " (" + std::to_string(e) +
+                  ") names no cell and value of the board";
+            return false;
+        }
+        out.stack.push_back(entry);
     }
     at += 2;
     long long changed = 0, solutions = 0, elapsed = 0;
-    if (!number(at, changed) || !number(at + 10, solutions) || !number(at + 20, elapsed)) {
+    if (!number(at, "changed flag", 0, 2, changed) ||
+        !number(at + 10, "solution count", 0, kSolutionCap, solutions) ||
+        !number(at + 20, "elapsed seconds", 0, 99999999, elapsed)) {
+        return false;
+    }
+    if (changed == 1) {
+        why = "its changed flag 1 is neither 0 nor 2";
         return false;
     }
     out.changedFlag = static_cast<int>(changed);
     out.solutionCount = static_cast<int>(solutions);
     out.elapsed = static_cast<int>(elapsed);
-    return true;
+    return detail::layersAgree<V>(out, why);
 }
 
 // The state of a parsed break file into the model.
@@ -198,21 +316,35 @@ void applyBreakState(LargeModel<V>& m, const BreakState& b) {
 
 // Writes the break file of the model's state into the save folder, drawing the planes
 // in red over the board as they go, then the progress display and the board redraw.
-// The name takes the elapsed seconds as they stood before the write.
+// The name takes the elapsed seconds as they stood before the write; it becomes the
+// current break file only once the file is in place, so nothing names a file that a
+// failed write never made.
 template <class V>
 IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas) {
     const int before = m.elapsedSeconds;
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    m.currentBreakFile = m.saveFolder + "/" + breakFileName(m, before);
+    const std::string path = m.saveFolder + "/" + breakFileName(m, before);
     m.currentTime = m.clock();
     const int elapsed =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
-    IoResult r = writeFileAtomically(m.currentBreakFile, breakFileContents(m, elapsed));
-    if (!r) r.reason = "ファイル " + m.currentBreakFile + " を作成できません: " + r.reason;
+    IoResult r = m.writeFile(path, breakFileContents(m, elapsed));
+    if (r) {
+        m.currentBreakFile = path;
+    } else {
+        r.reason = cannotCreateMessage(path, r.reason);
+    }
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);
     return r;
+}
+
+// The model takes a parsed break file, to be resumed by the next analyse.
+template <class V>
+void takeBreakState(LargeModel<V>& m, const BreakState& state, const std::string& path) {
+    applyBreakState(m, state);
+    m.currentFileName = path;
+    m.resumable = true;
 }
 
 }  // namespace ana::large

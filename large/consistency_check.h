@@ -24,8 +24,6 @@
 
 namespace ana::large {
 
-inline constexpr int kSolutionCap = 100;
-
 // The move after a failed or solved top assumption. ana28's marks go with a backtrack
 // that leaves entries, since the cells they ruled out may be open again.
 template <class V>

@@ -11,9 +11,15 @@
 
 #include "core/board_model.h"
 #include "core/clock.h"
+#include "core/file_io.h"
 #include "large/large_variant.h"
 
 namespace ana {
+
+namespace large {
+// The search stops at the 100th solution.
+inline constexpr int kSolutionCap = 100;
+}  // namespace large
 
 // What a cell face shows after the last drawing on it: a value in a colour, 0 for a
 // white face, -1 when unknown.
@@ -47,7 +53,12 @@ class LargeModel : public BoardModel<V> {
     int breakPeriod = 0;
     // The break file written last, the periodic one before it, and the one to delete.
     std::string currentBreakFile, previousBreakFile, doomedBreakFile;
-    std::string breakError;        // a break file that could not be written during the run
+    std::string breakError;  // the first break file that could not be written during the run
+    // Told of a break file that could not be written, on the worker, while the run goes on.
+    std::function<void(const std::string&)> tellBreakError;
+    // Every break file is written through this; tests put a failing one in.
+    std::function<IoResult(const std::string&, const std::string&)> writeFile =
+        writeFileAtomically;
     bool writesBreakFiles = true;  // dry runs (anabatch without --save) write none
     // A break file was loaded and its search not yet taken up: only then does an analyse
     // resume. After a run the layers below the entry layer no longer hold a search.

@@ -49,9 +49,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
         result = readFilePrefix(*chosen, breakFileBytes<V>(V::kStackCapacity) + 1, bytes);
         if (result && !parseBreakFile<V>(bytes, state, why)) result = IoResult{false, why};
         if (result) {
-            applyBreakState(m, state);
-            m.currentFileName = *chosen;
-            m.resumable = true;
+            takeBreakState(m, state, *chosen);
         } else {
             result.reason =
                 "ファイル " + *chosen + " は中断ファイルとして読めません: " + result.reason;

@@ -1,28 +1,60 @@
-// Feeds arbitrary bytes to ana15's break-file reader. Beside the sanitizers' own findings
-// (a read past the end of the input included), it aborts when a file is taken whose
-// stack top lies outside the stack, or whose state written again does not read back.
+// Feeds arbitrary bytes to the break-file reader of the four large programs (only the
+// program whose layout the length fits can take them) and resumes whatever is taken for
+// a bounded number of checks, so the sanitizers watch the search run on what the file
+// set, not just the parse. Beside their findings it aborts when a taken file's stack top
+// lies outside the stack, or when its state written again does not read back.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 
-#include "large/break_file.h"
+#include "large/large_engine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    using V = ana::Large15;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    ana::large::BreakState state;
+namespace {
+
+constexpr long long kChecks = 300;
+
+template <class V>
+void resumeAsProgram(std::string_view bytes) {
+    using namespace ana;
+    large::BreakState state;
     std::string why;
-    if (!ana::large::parseBreakFile<V>(bytes, state, why)) return 0;
+    if (!large::parseBreakFile<V>(bytes, state, why)) return;
     if (state.stackTop < 1 || state.stackTop >= V::kStackCapacity) std::abort();
     if (state.stack.size() != static_cast<std::size_t>(state.stackTop)) std::abort();
-    auto m = std::make_unique<ana::LargeModel<V>>();
-    ana::large::applyBreakState(*m, state);
-    const std::string again = ana::large::breakFileContents(*m, state.elapsed);
-    ana::large::BreakState reread;
-    if (!ana::large::parseBreakFile<V>(again, reread, why)) std::abort();
+    auto m = std::make_unique<LargeModel<V>>();
+    large::takeBreakState(*m, state, "/nowhere/Break-0-.txt");
+    const std::string again = large::breakFileContents(*m, state.elapsed);
+    large::BreakState reread;
+    if (!large::parseBreakFile<V>(again, reread, why)) std::abort();
     if (reread.planes != state.planes || reread.stack != state.stack) std::abort();
+
+    // The resume as the analyse button starts it, writing nothing, stopped as "中断" stops
+    // it after the last check allowed.
+    NullCanvas canvas;
+    large::analyseRequest(*m);
+    long long checks = 0;
+    large::LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
+        [&](LargeModel<V>& mm, Canvas& c) {
+            large::consistencyCheck(mm, c);
+            if (++checks >= kChecks) large::abortRequest(mm);
+        }};
+    large::RunOptions options;
+    options.files.enabled = false;
+    large::runAnalysis(*m, canvas, rules, options);
+    if (checks > kChecks || m->runningFlag != 0 || m->abortFlag != 1) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    resumeAsProgram<ana::Large15>(bytes);
+    resumeAsProgram<ana::Large16>(bytes);
+    resumeAsProgram<ana::Large25>(bytes);
+    resumeAsProgram<ana::Large28>(bytes);
     return 0;
 }

@@ -55,19 +55,19 @@ struct Session {
 };
 
 struct Outcome {
-    std::string verdict;
+    std::string verdict, label3, label4;
     int solutions;
     std::string answer, entry;
     bool operator==(const Outcome&) const = default;
     friend std::ostream& operator<<(std::ostream& o, const Outcome& x) {
-        return o << x.verdict << " " << x.solutions << " answer [" << x.answer << "] entry ["
-                 << x.entry << "]";
+        return o << x.verdict << " [" << x.label3 << "] [" << x.label4 << "] " << x.solutions
+                 << " answer [" << x.answer << "] entry [" << x.entry << "]";
     }
 };
 
 template <class V>
 Outcome outcomeOf(Session<V>& s, const RunReport& r) {
-    return {s.canvas.label(2), s.m.solutionCount, r.answer,
+    return {s.canvas.label(2), s.canvas.label(3), s.canvas.label(4), s.m.solutionCount, r.answer,
             large::fileCharacters(s.m, s.m.entrySlot)};
 }
 
@@ -94,12 +94,16 @@ Outcome resumed(const std::string& path) {
 template <class V>
 void resumesAsIfNeverStopped(const char* program) {
     int compared = 0, periodic = 0;
+    bool capped = false;  // a puzzle whose search stops at the 100th solution
     for (const LargeCase& c : testing::largeCases(program)) {
+        if (compared >= 3 && (capped || c.count < 100)) continue;
         long long checks = 0;
         const Outcome whole = uninterrupted<V>(c, &checks);
         if (checks < 20) continue;
+        capped |= c.count == 100;
         SCOPED_TRACE(std::string(program) + " " + c.name);
-        // After an abort at several checks, including right after the first solution.
+        // After an abort at several checks, including right after the first, the second
+        // and the last solution (at the 100th the run stops by itself).
         std::vector<long long> stops{1, checks / 3, checks / 2, checks - 1};
         {
             Session<V> s;
@@ -108,8 +112,11 @@ void resumesAsIfNeverStopped(const char* program) {
             int before = 0;
             s.analyse(-1, [&] {
                 ++n;
-                if (s.m.solutionCount == 1 && before == 0) stops.push_back(n);
-                before = s.m.solutionCount;
+                const int now = s.m.solutionCount;
+                if (now != before && (now <= 2 || now == whole.solutions) && n < checks) {
+                    stops.push_back(n);
+                }
+                before = now;
             });
         }
         for (const long long k : stops) {
@@ -120,28 +127,31 @@ void resumesAsIfNeverStopped(const char* program) {
             ASSERT_EQ(files.size(), 1u) << "abort after check " << k;
             EXPECT_EQ(resumed<V>(files[0]), whole) << "abort after check " << k;
         }
-        // Periodic files: at the start of a round, and at a solution.
-        for (const bool atSolution : {false, true}) {
+        // Periodic files: at the start of a round, and at the first and the last solution
+        // (the 100th, where the run stops), the clock passing 200 seconds as it is found.
+        enum When { Round, FirstSolution, LastSolution };
+        for (const When when : {Round, FirstSolution, LastSolution}) {
+            if (when == LastSolution && whole.solutions < 2) continue;
             Session<V> s;
             testing::setLargeEntry(s.m, c);
+            const int target = when == FirstSolution ? 1 : whole.solutions;
+            const double later = s.now + 201.0 / 86400.0;
+            if (when != Round) {
+                s.m.clock = [&] { return s.m.solutionCount >= target ? later : s.now; };
+            }
             long long n = 0;
-            bool moved = false;
             s.analyse(-1, [&] {
-                ++n;
-                const bool now = atSolution ? s.m.solutionCount >= 1 : n == checks / 2;
-                if (now && !moved) {
-                    moved = true;
-                    s.now += 201.0 / 86400.0;  // the next progress display writes one
-                }
+                if (++n == checks / 2 && when == Round) s.now = later;
             });
             const auto files = breakFilesIn(s.m.saveFolder);
             if (files.empty()) continue;  // the run ended before a progress display
             ++periodic;
-            EXPECT_EQ(resumed<V>(files.back()), whole) << (atSolution ? "at a solution" : "round");
+            EXPECT_EQ(resumed<V>(files.back()), whole) << "periodic file " << when;
         }
-        if (++compared == 3) break;
+        ++compared;
     }
     EXPECT_GE(compared, 1) << program;
+    EXPECT_TRUE(capped) << program << ": a search stopped at its 100th solution";
     EXPECT_GE(periodic, 2) << program << ": periodic files resumed";
 }
 
@@ -155,10 +165,13 @@ TEST(BreakFile, ResumesAsIfTheSearchHadNeverStopped) {
 template <class V>
 void roundTrip() {
     Session<V> s;
+    // Every slot at values it may hold; the entry layer empty, so nothing has to agree
+    // with a given.
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
-            for (int slot = 1; slot <= V::kLayers.entry; ++slot) {
-                s.m.at(c, r, slot) = static_cast<int16_t>((r * 7 + c * 3 + slot) % (V::kSide + 1));
+            for (int slot = 1; slot < V::kLayers.entry; ++slot) {
+                const int most = large::slotRule<V>(slot).most;
+                s.m.at(c, r, slot) = static_cast<int16_t>((r * 7 + c * 3 + slot) % (most + 1));
             }
         }
     }
@@ -167,6 +180,8 @@ void roundTrip() {
     s.m.stack[1] = 1;
     s.m.stack[2] = 120307;
     s.m.stack[3] = 10101;
+    s.m.at(3, 12, s.m.baseSlot) = 0;
+    s.m.at(1, 1, s.m.baseSlot) = 0;
     s.m.solutionCount = 4;
     const std::string bytes = large::breakFileContents(s.m, 600);
     EXPECT_EQ(bytes.size(), large::breakFileBytes<V>(3));
@@ -274,6 +289,200 @@ TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
     std::sort(kept.begin(), kept.end());
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     EXPECT_EQ(files, kept);
+}
+
+// A genuine break file: ana15 or ana16 aborted in the middle of a search of a puzzle
+// with givens, with at least three stack positions.
+template <class V>
+std::string abortedSearchFile(const char* program) {
+    for (const LargeCase& c : testing::largeCases(program)) {
+        Session<V> s;
+        testing::setLargeEntry(s.m, c);
+        s.analyse(40);
+        const auto files = breakFilesIn(s.m.saveFolder);
+        if (files.size() == 1 && s.m.stackTop >= 4) return testing::readWhole(files[0]);
+    }
+    ADD_FAILURE() << program << ": no search deep enough";
+    return {};
+}
+
+// Every field of a break file is range-checked, and the layers must agree with the
+// stack, before anything of it reaches the model: each mangled field is refused, and
+// the reason names the field.
+template <class V>
+void mangledFieldsAreRefused(const char* program) {
+    constexpr int n = V::kSide;
+    constexpr RecordLayout l = V::kLayers;
+    const std::string good = abortedSearchFile<V>(program);
+    ASSERT_FALSE(good.empty());
+    large::BreakState state;
+    std::string why;
+    ASSERT_TRUE(large::parseBreakFile<V>(good, state, why)) << why;
+    auto plane = [&](int slot, int c, int r) {
+        return state.planes[(static_cast<std::size_t>(slot - 1) * n + r - 1) * n + c - 1];
+    };
+    auto cellAt = [](int slot, int c, int r) {
+        return 7 + static_cast<std::size_t>(slot - 1) * (n * (n + 2) + 2) +
+               static_cast<std::size_t>(r - 1) * (n + 2) + (c - 1);
+    };
+    const std::size_t topAt = 7 + static_cast<std::size_t>(large::breakPlanes<V>()) * (n * (n + 2) + 2);
+    const std::size_t countersAt = topAt + 10 + 10 * static_cast<std::size_t>(state.stackTop) + 2;
+    auto field = [&](std::size_t at, long long value) {
+        std::string b = good;
+        b.replace(at, 10, large::decimalField(value));
+        return b;
+    };
+    auto cell = [&](int slot, int c, int r, char ch) {
+        std::string b = good;
+        b[cellAt(slot, c, r)] = ch;
+        return b;
+    };
+    using E = StackEntry<V>;
+    const int32_t second = state.stack[1];
+    // A given, a cell the first phase filled, and an empty cell of the search's board.
+    int givenC = 0, givenR = 0, filledC = 0, filledR = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            if (plane(l.entry, c, r) != 0 && givenC == 0) givenC = c, givenR = r;
+            if (plane(l.entry, c, r) == 0 && plane(l.base, c, r) != 0 && filledC == 0) {
+                filledC = c, filledR = r;
+            }
+        }
+    }
+    ASSERT_NE(givenC, 0);
+    ASSERT_NE(filledC, 0);
+    const int given = plane(l.entry, givenC, givenR);
+    const char other = large::breakCharacter(given % n + 1);
+    const char pastN = large::breakCharacter(n + 1);
+    struct Case {
+        std::string what;
+        std::string bytes;
+        std::string named;  // in the reason
+    };
+    std::vector<Case> cases{
+        {"flag 2", cell(1, 1, 1, '2'), "candidate flag 1"},
+        {"flag of a letter", cell(n, 3, 4, 'a'), "candidate flag " + std::to_string(n)},
+        {"exclusion past N", cell(l.exclusion, 2, 2, pastN), "exclusion count"},
+        {"open value past N", cell(l.openValues + 3, 2, 2, pastN), "open value 4"},
+        {"the marker in the working layer", cell(l.working, 2, 2, 'z'), "working layer"},
+        {"the marker in the base layer", cell(l.base, 2, 2, 'z'), "base layer"},
+        {"the marker in the entry layer", cell(l.entry, 2, 2, 'z'), "entry layer"},
+        {"a value past N in the answer", cell(l.answer, 2, 2, pastN), "answer layer"},
+        {"a character of no value", cell(l.checkpoint, 2, 2, '#'), "checkpoint layer"},
+        {"the top past the capacity", field(topAt, V::kStackCapacity), "stack top"},
+        {"the sentinel 2", field(topAt + 10, 2), "stack position 1"},
+        {"an entry of eight nines", field(topAt + 20, 99999999), "stack entry 2"},
+        {"an entry 1", field(topAt + 20, 1), "stack entry 2"},
+        {"an entry negative", field(topAt + 20, -10101), "stack entry 2"},
+        {"an entry of value 0", field(topAt + 20, E::make(E::row(second), E::column(second), 0)),
+         "stack entry 2"},
+        {"an entry of value N+1",
+         field(topAt + 20, E::make(E::row(second), E::column(second), n + 1)), "stack entry 2"},
+        {"an entry in column N+1", field(topAt + 20, E::make(1, n + 1, 1)), "stack entry 2"},
+        {"an entry on a given", field(topAt + 30, E::make(givenR, givenC, 1)), "stack entry 3"},
+        {"an entry on a filled cell", field(topAt + 30, E::make(filledR, filledC, 1)),
+         "stack entry 3"},
+        {"two entries on one cell", field(topAt + 30, E::make(E::row(second), E::column(second), 1)),
+         "stack entry 3"},
+        {"changed flag 1", field(countersAt, 1), "changed flag"},
+        {"changed flag 3", field(countersAt, 3), "changed flag"},
+        {"solutions -1", field(countersAt + 10, -1), "solution count"},
+        {"solutions 101", field(countersAt + 10, 101), "solution count"},
+        {"elapsed -5", field(countersAt + 20, -5), "elapsed seconds"},
+        {"a given changed in the given layer", cell(l.given, givenC, givenR, other), "given layer"},
+        {"a given changed in the answer", cell(l.answer, givenC, givenR, other), "answer layer"},
+        {"a given missing from the search's board", cell(l.base, givenC, givenR, ' '),
+         "the board of its search"},
+    };
+    if (V::kAmbiguous <= 35) {
+        // ana16's marker "p" (25) is a letter: only the answer layer may hold it.
+        cases.push_back({"the marker in the given layer", cell(l.given, 2, 2, 'p'), "given layer"});
+        cases.push_back({"the marker in a flag", cell(2, 2, 2, 'p'), "candidate flag 2"});
+    }
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.bytes.size(), good.size()) << c.what;
+        large::BreakState out;
+        std::string reason;
+        EXPECT_FALSE(large::parseBreakFile<V>(c.bytes, out, reason)) << program << ": " << c.what;
+        EXPECT_NE(reason.find(c.named), std::string::npos)
+            << program << ": " << c.what << ": " << reason;
+    }
+    // What a run may leave is taken: the marker in the answer, counts at their bounds.
+    for (const std::string& bytes :
+         {cell(l.answer, filledC, filledR, V::kAmbiguous == 99 ? 'z' : 'p'),
+          field(countersAt + 10, large::kSolutionCap), field(countersAt, 0)}) {
+        large::BreakState out;
+        std::string reason;
+        EXPECT_TRUE(large::parseBreakFile<V>(bytes, out, reason)) << program << ": " << reason;
+    }
+}
+
+TEST(BreakFile, MangledFieldsAreRefusedNamingTheField) {
+    mangledFieldsAreRefused<Large15>("ana15");
+    mangledFieldsAreRefused<Large16>("ana16");
+}
+
+// A periodic write that fails deletes nothing: the last good break file stays until a
+// later write succeeds, the failure is told once while the run goes on, and the run
+// ends as it would have. Without anyone to tell, the run's report carries it.
+TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
+    const auto cases = testing::largeCases("ana15");
+    const LargeCase* many = nullptr;
+    for (const auto& c : cases) {
+        if (c.count == 100) many = &c;
+    }
+    ASSERT_NE(many, nullptr);
+    const Outcome whole = uninterrupted<Large15>(*many);
+    for (const bool listening : {true, false}) {
+        Session<Large15> s;
+        testing::setLargeEntry(s.m, *many);
+        int writes = 0;
+        s.m.writeFile = [&](const std::string& path, const std::string& bytes) {
+            // The second and third fail, as on a full disk.
+            if (++writes == 2 || writes == 3) return IoResult{false, "No space left on device"};
+            return writeFileAtomically(path, bytes);
+        };
+        std::vector<std::string> told;
+        if (listening) s.m.tellBreakError = [&](const std::string& why) { told.push_back(why); };
+        std::string first;
+        long long n = 0;
+        const RunReport r = s.analyse(-1, [&] {
+            if (++n % 10 == 0) s.now += 200.0 / 86400.0;
+            if (writes == 1 && first.empty()) first = s.m.currentBreakFile;
+            if (writes == 2 || writes == 3) {
+                EXPECT_EQ(breakFilesIn(s.m.saveFolder), std::vector<std::string>{first})
+                    << "the file before the failed write stays";
+                EXPECT_EQ(s.m.currentBreakFile, first) << "a failed write names no file";
+            }
+        });
+        ASSERT_GE(writes, 4) << "a write after the failures";
+        EXPECT_EQ(outcomeOf(s, r), whole) << "the run went on";
+        const auto files = breakFilesIn(s.m.saveFolder);
+        ASSERT_EQ(files.size(), 1u) << "the newest stays once a write succeeds again";
+        EXPECT_EQ(files[0], s.m.currentBreakFile);
+        const std::string message = "No space left on device";
+        if (listening) {
+            ASSERT_EQ(told.size(), 1u) << "told once";
+            EXPECT_NE(told[0].find(message), std::string::npos) << told[0];
+            EXPECT_NE(told[0].find(s.m.saveFolder + "/Break-"), std::string::npos) << told[0];
+            EXPECT_EQ(r.error, "") << "already told";
+        } else {
+            EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
+        }
+    }
+}
+
+// An abort whose break file cannot be written names no break file.
+TEST(BreakFile, AFailedAbortWriteNamesNoFile) {
+    Session<Large15> s;
+    s.m.at(1, 1, s.m.entrySlot) = 1;  // a search from the first check on
+    s.m.writeFile = [](const std::string&, const std::string&) {
+        return IoResult{false, "No space left on device"};
+    };
+    const RunReport r = s.analyse(1);
+    EXPECT_EQ(s.m.currentBreakFile, "");
+    EXPECT_NE(r.error.find("No space left on device"), std::string::npos) << r.error;
+    EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());
 }
 
 }  // namespace

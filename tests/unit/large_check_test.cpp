@@ -122,13 +122,17 @@ TEST(LargeStack, EntriesCarryRowColumnAndValueInTwoDigitGroups) {
 TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
     {
         // ana28 on an empty board: no exclusion anywhere, so no unit weighs anything and
-        // the first push finds no cell; the run ends at once.
+        // the first push finds no cell; the run stops at once and says why, never as a
+        // puzzle without a solution.
         LargeModel<Large28> m;
         NullCanvas canvas;
         large::analyseRequest(m);
         auto rules = large::programRules<Large28>();
         const RunReport r = large::runAnalysis(m, canvas, rules, {FileActions{false}});
         EXPECT_EQ(canvas.label(2), "ばっど");
+        EXPECT_EQ(canvas.label(4), large::text::kNoCell);
+        EXPECT_EQ(m.outcomeState, 0) << "stopped";
+        EXPECT_EQ(m.solutionCount, 0);
         EXPECT_EQ(r.checks, 0);
         EXPECT_EQ(m.runningFlag, 0);
         EXPECT_EQ(m.abortFlag, 1);
