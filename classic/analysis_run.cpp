@@ -59,10 +59,20 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     propagateUntilSettled(m, canvas);
     m.copyLayer(m.answerSlot, m.workingSlot);
     if (m.filledCount < kCells && !hasCellWithoutCandidate(m)) {
-        ClassicRules rules{consistencyCheck};
-        const SearchCounts counts = searchRounds(m, canvas, rules);
-        report.checks = counts.checks;
-        report.rounds = counts.rounds;
+        const auto search = [&](auto check) {
+            ClassicRules rules{check};
+            const SearchCounts counts = searchRounds(m, canvas, rules);
+            report.checks = counts.checks;
+            report.rounds = counts.rounds;
+        };
+        if (options.afterCheck) {
+            search([&](ClassicModel& mm, Canvas& c) {
+                consistencyCheck(mm, c);
+                options.afterCheck(mm);
+            });
+        } else {
+            search(consistencyCheck);
+        }
     }
 
     m.abortFlag = 1;

@@ -3,6 +3,7 @@
 // puzzle, read the limit, propagate, search with the assumption stack round by round,
 // then the outcome step and the result files. Execute of the worker calls runAnalysis.
 
+#include <functional>
 #include <string>
 
 #include "classic/board_view.h"
@@ -22,6 +23,9 @@ inline constexpr const char* kBadLimit = "上限は0から9999の整数です";
 
 struct RunOptions {
     FileActions files;
+    // Called after each consistency check, where the abort flag is looked at next; anabatch
+    // presses the abort from here. Without it the search runs the plain check.
+    std::function<void(ClassicModel&)> afterCheck;
 };
 
 // The whole run on the calling thread. The running flag must already be 1; it is 0

@@ -3,9 +3,13 @@
 // nothing, and prints one JSON object per line, in the order of the files given. Nothing
 // is written or renamed without --save.
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -122,6 +126,20 @@ std::string jsonRows(const std::string& cells, int side) {
     return out + "]";
 }
 
+Deadline::Deadline(double seconds) : m_bounded(seconds > 0) {
+    if (!m_bounded) return;
+    // Past a century the bound is as good as none, and the clock's count cannot overflow.
+    const std::chrono::duration<double> bound(std::min(seconds, 3.2e9));
+    m_at = std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(bound);
+}
+
+bool Deadline::due() {
+    if (!m_bounded || m_passed || std::chrono::steady_clock::now() < m_at) return false;
+    m_passed = true;
+    return true;
+}
+
 std::string resultLine(const std::string& path, const Outcome& o, int side) {
     std::ostringstream out;
     out << "{\"file\":" << jsonString(path) << ",\"verdict\":" << jsonString(o.verdict)
@@ -131,6 +149,7 @@ std::string resultLine(const std::string& path, const Outcome& o, int side) {
         << ",\"checks\":" << o.checks << ",\"rounds\":" << o.rounds << ",\"seconds\":" << o.seconds;
     if (!o.breakFile.empty()) out << ",\"break\":" << jsonString(o.breakFile);
     if (!o.error.empty()) out << ",\"error\":" << jsonString(o.error);
+    if (o.timedOut) out << ",\"timed_out\":true";
     out << "}";
     return out.str();
 }
@@ -164,7 +183,7 @@ std::string programNames() {
 int usage(const std::string& why) {
     std::fprintf(stderr,
                  "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
-                 "[--save-folder DIR] [--abort-after-checks K] FILE...\n",
+                 "[--save-folder DIR] [--abort-after-checks K] [--max-seconds S] FILE...\n",
                  why.c_str(), programNames().c_str());
     return 2;
 }
@@ -212,6 +231,16 @@ bool parseCount(const char* text, unsigned& value) {
     return true;
 }
 
+// A plain decimal above 0 such as "2" or "0.5"; no sign, exponent, "inf" or "nan".
+bool parseSeconds(const char* text, double& value) {
+    const char* end = text + std::strlen(text);
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(text, end, v, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !(v > 0) || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,6 +273,11 @@ int main(int argc, char** argv) {
             o.abortAfterChecks = v ? std::strtoll(v, &end, 10) : 0;
             if (!v || *v == '\0' || *end != '\0' || o.abortAfterChecks < 1) {
                 return usage("--abort-after-checks needs a number from 1");
+            }
+        } else if (a == "--max-seconds") {
+            const char* v = value();
+            if (!v || !parseSeconds(v, o.maxSeconds)) {
+                return usage("--max-seconds needs a number of seconds above 0");
             }
         } else if (a == "--save") {
             o.save = true;

@@ -2,6 +2,7 @@
 // anabatch's table of programs: each analyses one file as its load and analyse buttons
 // would, on a canvas that draws nothing, and gives back its JSON line.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,22 @@ struct Options {
     std::string saveFolder;  // empty: the program's own under ~/解析
     bool saveFolderGiven = false;
     long long abortAfterChecks = 0;  // large family: the abort pressed after that check
+    double maxSeconds = 0;           // the abort pressed once a run took that long; 0: never
+};
+
+// --max-seconds for one file's run, counted from the run's start and looked at after each
+// check. Without a bound the clock is never read.
+class Deadline {
+  public:
+    explicit Deadline(double seconds);
+    // True at the first look past the bound, when the abort is to be pressed.
+    bool due();
+    bool passed() const { return m_passed; }
+
+  private:
+    bool m_bounded;
+    bool m_passed = false;
+    std::chrono::steady_clock::time_point m_at;
 };
 
 struct Program {
@@ -41,6 +58,7 @@ struct Outcome {
     double seconds = 0;
     std::string error;
     std::string breakFile;  // the break file the run wrote last, if any
+    bool timedOut = false;  // --max-seconds pressed the abort
 };
 
 // The JSON line of an analysed file, and of a file that could not be read.

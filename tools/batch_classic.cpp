@@ -18,6 +18,13 @@ std::string analyseClassic(const Options& o, const std::string& path) {
     const SharedText limit(o.limit);
     RunOptions options;
     options.files.enabled = o.save;
+    // The abort button, as the window's sets the flag, once the run has taken too long.
+    Deadline deadline(o.maxSeconds);
+    if (o.maxSeconds > 0) {
+        options.afterCheck = [&](ClassicModel& mm) {
+            if (deadline.due()) mm.abortFlag = 0;
+        };
+    }
     const RunReport report = runAnalysis(m, canvas, limit, options);
     return resultLine(path,
                       Outcome{canvas.label(2),
@@ -31,7 +38,8 @@ std::string analyseClassic(const Options& o, const std::string& path) {
                               report.rounds,
                               report.seconds,
                               report.error,
-                              {}},
+                              {},
+                              deadline.passed()},
                       9);
 }
 

@@ -23,15 +23,33 @@ std::string analyse(const Options& o, const std::string& path) {
     if (!analyseRequest(m, canvas)) return refusedLine(path, canvas.label(3));
     colour::RunOptions options;
     options.files.enabled = o.save;
-    const RunReport report = colour::analyse<V>(m, canvas, &writePuzzleFile<V>, options);
+    // The abort button, as the window's sets the flag, once the run has taken too long.
+    Deadline deadline(o.maxSeconds);
+    const auto check = [&](ColourModel<V>& mm, Canvas& c) {
+        consistencyCheck<V>(mm, c);
+        if (deadline.due()) mm.abortFlag = 0;
+    };
+    const RunReport report = o.maxSeconds > 0
+                                 ? runAnalysis(m, canvas, &writePuzzleFile<V>, check, options)
+                                 : colour::analyse<V>(m, canvas, &writePuzzleFile<V>, options);
     std::string entry;
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) entry += fileCharacter<V>(m.at(c, r, m.entrySlot));
     }
     return resultLine(path,
-                      Outcome{canvas.label(2), canvas.label(3), canvas.label(4), m.solutionCount,
-                              m.outcomeState == 0, report.answer, entry, report.checks,
-                              report.rounds, report.seconds, report.error, {}},
+                      Outcome{canvas.label(2),
+                              canvas.label(3),
+                              canvas.label(4),
+                              m.solutionCount,
+                              m.outcomeState == 0,
+                              report.answer,
+                              entry,
+                              report.checks,
+                              report.rounds,
+                              report.seconds,
+                              report.error,
+                              {},
+                              deadline.passed()},
                       V::kSide);
 }
 

@@ -19,24 +19,25 @@ std::string analyse(const Options& o, const std::string& path) {
     emptyBoardForLoad(m, canvas);
     if (IoResult r = loadChosenFile(m, canvas, path); !r) return errorLine(path, r.reason);
     analyseRequest(m);
-    // The abort button after the given check: the run writes the break file an abort
-    // writes, with --save or into the folder given.
+    // The abort button after the given check or once the run has taken too long: the run
+    // writes the break file an abort writes, with --save or into the folder given.
     long long checks = 0;
+    Deadline deadline(o.maxSeconds);
     LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
         [&](LargeModel<V>& mm, Canvas& c) {
             consistencyCheck(mm, c);
-            if (++checks == o.abortAfterChecks) abortRequest(mm);
+            if (++checks == o.abortAfterChecks || deadline.due()) abortRequest(mm);
         }};
     large::RunOptions options;
     options.files.enabled = o.save;
-    options.breakFiles = o.abortAfterChecks > 0 && o.saveFolderGiven;
+    options.breakFiles = (o.abortAfterChecks > 0 || o.maxSeconds > 0) && o.saveFolderGiven;
     const RunReport report = runAnalysis(m, canvas, rules, options);
-    return resultLine(
-        path,
-        Outcome{canvas.label(2), canvas.label(3), canvas.label(4), m.solutionCount,
-                m.outcomeState == 0, report.answer, large::fileCharacters(m, m.entrySlot),
-                report.checks, report.rounds, report.seconds, report.error, m.currentBreakFile},
-        V::kSide);
+    return resultLine(path,
+                      Outcome{canvas.label(2), canvas.label(3), canvas.label(4), m.solutionCount,
+                              m.outcomeState == 0, report.answer,
+                              large::fileCharacters(m, m.entrySlot), report.checks, report.rounds,
+                              report.seconds, report.error, m.currentBreakFile, deadline.passed()},
+                      V::kSide);
 }
 
 }  // namespace

@@ -177,6 +177,10 @@ TEST(Anabatch, BadArgumentsAreRefusedWithExitTwo) {
         {"--limit ' 5'", "--limit"},
         {"--save-folder ''", "--save-folder"},
         {"--jobs 0", "--jobs"},
+        {"--max-seconds 0", "--max-seconds"},
+        {"--max-seconds -1", "--max-seconds"},
+        {"--max-seconds abc", "--max-seconds"},
+        {"--max-seconds ''", "--max-seconds"},
     };
     for (const Case& c : bad) {
         const std::string out = run(std::string("--program ana9x9 ") + c.args + " " + puzzle);
@@ -372,6 +376,76 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
     EXPECT_NE(run("--program ana15 --abort-after-checks 0 x.txt").find("#exit=2"),
               std::string::npos);
     EXPECT_NE(run("--program ana15 --save-folder \"\" x.txt").find("#exit=2"), std::string::npos);
+}
+
+// Runs that would go on for hours end at --max-seconds as "中断" ends them, and the line
+// says so. The outer timeout fails a bound that does not hold instead of hanging.
+TEST(Anabatch, MaxSecondsStopsALongRunAsTheAbortButtonDoes) {
+    TempFolder dir;
+    const std::string empty25 = dir.path() + "/empty25.txt";
+    ana::testing::LargeCase emptyLarge;
+    emptyLarge.puzzle = std::string(25 * 25, '.');
+    ASSERT_TRUE(ana::writeFileAtomically(empty25, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    // A jigsaw colouring the analyse button takes, every value blanked.
+    ana::testing::ColourCase jigsaw;
+    for (const auto& c : ana::testing::colourCases("ana12c")) {
+        if (c.name == "g3-unique-1") jigsaw = c;
+    }
+    ASSERT_EQ(jigsaw.genre, ana::Genre::Jigsaw);
+    jigsaw.entries.assign(jigsaw.entries.size(), '.');
+    ana::ColourModel<ana::Colour12> colourBoard;
+    ana::testing::setColourCase(colourBoard, jigsaw);
+    const std::string emptyJigsaw = dir.path() + "/jigsaw.txt";
+    ASSERT_TRUE(
+        ana::writeFileAtomically(emptyJigsaw, ana::colour::puzzleFileContents(colourBoard)));
+    // An empty 9x9 board counts to the largest limit in a fraction of a second, so a
+    // millisecond's bound is the one that stops it before the cap.
+    const std::string empty9 = dir.path() + "/empty9.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(empty9, ana::testing::puzzleFileOf(std::string(81, '.'))));
+    const std::string saveFolder = dir.path() + "/save/数独25x25";
+    const std::string runs[] = {
+        "--program ana25 --max-seconds 0.5 --save-folder " + saveFolder + " " + empty25,
+        "--program ana12c --max-seconds 0.5 " + emptyJigsaw,
+        "--program ana9x9 --limit 9999 --max-seconds 0.001 " + empty9,
+    };
+    std::vector<std::string> lines;
+    for (const std::string& args : runs) {
+        SCOPED_TRACE(args);
+        const std::string line = lines.emplace_back(run(args, "timeout 60"));
+        EXPECT_EQ(field(line, "timed_out"), "true") << line;
+        EXPECT_EQ(field(line, "stopped"), "true");
+        EXPECT_EQ(field(line, "verdict"), "ばっど");
+        EXPECT_EQ(field(line, "label4"), "") << "no cap nor other stop met";
+        EXPECT_NE(line.find("#exit=0"), std::string::npos);
+    }
+
+    // The ana25 run stopped as the abort after its last check stops it: the same line and
+    // the same break file, but for the elapsed seconds the file ends with.
+    const std::string& timed = lines[0];
+    const std::string breakFile = field(timed, "break");
+    ASSERT_EQ(breakFile.rfind(saveFolder + "/Break-", 0), 0u) << timed;
+    const std::string aborted =
+        run("--program ana25 --abort-after-checks " + field(timed, "checks") + " --save-folder " +
+                dir.path() + "/aborted " + empty25,
+            "timeout 60");
+    EXPECT_EQ(field(aborted, "timed_out"), "<missing>");
+    for (const char* name : {"verdict", "label3", "label4", "solutions", "stopped", "answer",
+                             "entry", "checks", "rounds"}) {
+        EXPECT_EQ(field(timed, name), field(aborted, name)) << name;
+    }
+    std::string timedBytes, abortedBytes;
+    ASSERT_TRUE(ana::readFilePrefix(breakFile, 1 << 20, timedBytes));
+    ASSERT_TRUE(ana::readFilePrefix(field(aborted, "break"), 1 << 20, abortedBytes)) << aborted;
+    ASSERT_GT(timedBytes.size(), 10u);
+    EXPECT_EQ(timedBytes.substr(0, timedBytes.size() - 10),
+              abortedBytes.substr(0, abortedBytes.size() - 10));
+
+    // A bound the run stays within leaves the run and its line as they were.
+    const std::string within =
+        run("--program ana9x9 --limit 9999 --max-seconds 60 " + empty9, "timeout 60");
+    EXPECT_EQ(field(within, "timed_out"), "<missing>") << within;
+    EXPECT_EQ(field(within, "solutions"), "9998");
+    EXPECT_EQ(field(within, "label4"), "多数解の為打ち切り");
 }
 
 }  // namespace
