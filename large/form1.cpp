@@ -30,6 +30,12 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
                          {"Button3", &TForm1::Button3Click},
                          {"Button4", &TForm1::Button4Click},
                          {"Button6", &TForm1::Button6Click}});
+    // A break file that cannot be written is told at once: the run goes on, and the user
+    // may free the disk before the next one.
+    m_program.setBreakErrorSink([this](const std::string& why) {
+        QMetaObject::invokeMethod(
+            this, [this, why] { m_dialogs.message(why); }, Qt::QueuedConnection);
+    });
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
         connect(box, &QCheckBox::toggled, this,
@@ -40,6 +46,7 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
 TForm1::~TForm1() {
     m_program.closeRequest();
     m_worker.reset();  // joins
+    m_program.setBreakErrorSink({});
 }
 
 void TForm1::joinWorker() {

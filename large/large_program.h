@@ -4,6 +4,7 @@
 // the board's size. Each program's model lives here, one per process.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ class LargeProgram {
     virtual void click(Canvas& canvas, int clientX, int clientY) = 0;
     // ana16's "斜め有り" as its box publishes it.
     virtual void setDiagonalOption(bool on) = 0;
+    // Told, on the worker, of a break file that could not be written while the run goes on.
+    virtual void setBreakErrorSink(std::function<void(const std::string&)> sink) = 0;
     virtual bool diagonalOption() const = 0;
 };
 
@@ -71,6 +74,9 @@ class LargeProgramOf : public LargeProgram {
         boardInput(m_model, canvas, clientX, clientY, m_model.runningFlag == 1);
     }
     void setDiagonalOption(bool on) override { m_model.diagonalOption = on; }
+    void setBreakErrorSink(std::function<void(const std::string&)> sink) override {
+        m_model.tellBreakError = std::move(sink);
+    }
     bool diagonalOption() const override { return m_model.diagonalOption; }
 
   private:

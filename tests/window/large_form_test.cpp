@@ -79,6 +79,7 @@ class LargeFormTest : public QObject {
     void closingDuringARunSaysSoAndWaits();
     void breakFilesAreRefusedWithAMessage();
     void analysisWhoseFirstWriteFailsLeavesThePuzzleShown();
+    void aFailedBreakFileIsToldOnceAndTheRunGoesOn();
 };
 
 void LargeFormTest::placeAndSize() {
@@ -285,6 +286,26 @@ void LargeFormTest::analysisWhoseFirstWriteFailsLeavesThePuzzleShown() {
     QVERIFY(ink > 10);
     QTest::qWait(20);
     QCOMPARE(w.label(1), QStringLiteral("書き込みあり"));
+}
+
+// Every break file of the run fails, as on a full disk: one message, while the run goes
+// on to its own end.
+void LargeFormTest::aFailedBreakFileIsToldOnceAndTheRunGoesOn() {
+    Window<ana::Large15> w(L::kAna15);
+    w.load(w.writePuzzle(firstCase<ana::Large15>("ana15", "many"), "many.txt"));
+    double now = 1000.0;
+    w.model().clock = [&] { return now += 5.0 / 86400.0; };  // five seconds a reading
+    w.model().writeFile = [](const std::string&, const std::string&) {
+        return ana::IoResult{false, "No space left on device"};
+    };
+    w.analyse();
+    QTRY_COMPARE(w.dialogs.messages.size(), std::size_t{1});
+    QVERIFY2(w.dialogs.messages[0].find("Break-") != std::string::npos &&
+                 w.dialogs.messages[0].find("No space left on device") != std::string::npos,
+             w.dialogs.messages[0].c_str());
+    QCOMPARE(w.label(4), QStringLiteral("多数解の為打ち切り"));
+    QTest::qWait(20);
+    QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
 }
 
 QTEST_MAIN(LargeFormTest)
