@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     ana::ClassicModel model;
     model.saveFolderRoot = (QDir::homePath() + QStringLiteral("/解析")).toStdString();
     model.saveFolder = model.saveFolderRoot + "/数独";
+    ana::removeStaleTemporaryFiles(model.saveFolder);
 
     platform::QtDialogs dialogs;
     classic::TForm1 form(model, dialogs);

@@ -19,6 +19,7 @@ int runColourProgram(int argc, char* argv[], const char* name,
 
     const std::string root = (QDir::homePath() + QStringLiteral("/解析")).toStdString();
     ana::colour::ProgramOf<V> program(root, root + "/" + V::kProgram.saveFolder);
+    ana::removeStaleTemporaryFiles(program.saveFolder());
     platform::QtDialogs dialogs;
     colour::TForm1 form(program, table, dialogs);
     dialogs.setParent(&form);

@@ -19,6 +19,7 @@ int runLargeProgram(int argc, char* argv[], const char* name, const large::layou
 
     const std::string root = (QDir::homePath() + QStringLiteral("/解析")).toStdString();
     ana::large::LargeProgramOf<V> program(root, root + "/" + saveFolder);
+    ana::removeStaleTemporaryFiles(program.saveFolder());
     platform::QtDialogs dialogs;
     large::TForm1 form(program, table, dialogs);
     dialogs.setParent(&form);

@@ -1,6 +1,8 @@
 #include "file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +10,21 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace ana {
 namespace {
 
 IoResult failure() { return IoResult{false, std::strerror(errno)}; }
+
+constexpr const char* kTemporaryMark = ".writing-";
+
+// ".<name>.writing-" and the six characters mkstemp chose.
+bool namesTemporaryFile(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
+           name.size() == mark + std::strlen(kTemporaryMark) + 6;
+}
 
 // Why something that is not a regular file is not read, in the system's own words where
 // it has them.
@@ -48,9 +60,13 @@ std::string cannotCreateMessage(const std::string& path, const std::string& reas
 }
 
 IoResult writeFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string tmp = path + ".XXXXXX";
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    std::string tmp = path.substr(0, name) + "." + path.substr(name) + kTemporaryMark + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return failure();
+    // Held until the file is closed: a cleaner in another program leaves it alone.
+    ::flock(fd, LOCK_EX);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         IoResult r = failure();
         ::close(fd);
@@ -105,6 +121,26 @@ IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::stri
     ::close(fd);
     out.resize(got);
     return {};
+}
+
+void removeStaleTemporaryFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (!namesTemporaryFile(name)) continue;
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A writer locks its file right after making it; the age covers that moment.
+        const bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           now - st.st_mtime >= 10 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (stale) ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 bool fileExists(const std::string& path) {

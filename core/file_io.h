@@ -17,7 +17,13 @@ struct IoResult {
 std::string cannotOpenMessage(const std::string& path, const std::string& reason);
 std::string cannotCreateMessage(const std::string& path, const std::string& reason);
 
+// The temporary file is ".<name>.writing-XXXXXX": hidden, so the load dialog never lists
+// it, and locked while it is written, so a stale one can be told from one in progress.
 IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
+// Deletes the temporary files that writes in this folder left when their process was
+// killed: unlocked, and older than a few seconds. Every program calls it at start for
+// its save folder.
+void removeStaleTemporaryFiles(const std::string& folder);
 // Reads at most maxBytes; a short file gives what it has. Anything but a regular file
 // (a folder, a FIFO, a socket, a device) is refused without waiting on it.
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);

@@ -302,6 +302,7 @@ int main(int argc, char** argv) {
         const char* home = std::getenv("HOME");
         o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder;
     }
+    if (o.save || o.saveFolderGiven) ana::removeStaleTemporaryFiles(o.saveFolder);
     analyseAll(*program, o, files, jobs);
     return 0;
 }

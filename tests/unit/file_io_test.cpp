@@ -1,12 +1,17 @@
 #include "core/file_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "core/file_names.h"
 #include "odd_files.h"
@@ -34,6 +39,41 @@ TEST_F(FileIo, AtomicWriteReplacesAndLeavesNoTemporary) {
     ASSERT_TRUE(readFilePrefix(path("a.txt"), 100, got));
     EXPECT_EQ(got, "new bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// A write killed half-way leaves its temporary file: hidden from the load dialog, and
+// deleted at the next start unless a write in progress still holds it or it was made a
+// moment ago. Nothing else in the folder is touched.
+TEST_F(FileIo, StaleTemporaryFilesAreRemovedAndNothingElse) {
+    auto make = [&](const char* name, bool old) {
+        ASSERT_TRUE(writeFileAtomically(path(name), "x"));
+        if (old) {
+            const struct timeval times[2] = {{1000, 0}, {1000, 0}};
+            ASSERT_EQ(::utimes(path(name).c_str(), times), 0);
+        }
+    };
+    make(".1]]]]]]]]]]]]]]].txt.writing-AbC123", true);   // a killed write
+    make(".Break-200-]]]].txt.writing-x9Y8z7", true);     // also a killed write
+    make(".1]]]]]]]]]]]]]]].txt.writing-Zz0000", false);  // just made
+    make(".Break-0-]].txt.writing-Held00", true);          // a write in progress
+    make(".notes.txt", true);                              // the user's own
+    make("1]]]]]]]]]]]]]]].txt.writing-AbC123", true);     // not hidden: not ours
+    make(".x.writing-abc", true);                          // not mkstemp's six characters
+    make("puzzle.txt", true);
+    const int held = ::open(path(".Break-0-]].txt.writing-Held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    removeStaleTemporaryFiles(m_dir);
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(m_dir)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".1]]]]]]]]]]]]]]].txt.writing-Zz0000",
+                                              ".Break-0-]].txt.writing-Held00", ".notes.txt",
+                                              ".x.writing-abc",
+                                              "1]]]]]]]]]]]]]]].txt.writing-AbC123",
+                                              "puzzle.txt"}));
+    removeStaleTemporaryFiles(m_dir + "/missing");  // no folder yet: nothing to do
 }
 
 TEST_F(FileIo, FailedWriteNamesTheReasonAndKeepsTheOldFile) {
