@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the colour puzzle-file reader of ana9c and ana12c. Beside the
 // sanitizers' own findings (a read past the end of the input included), it aborts when a
 // genre other than 1..5 is chosen or one is chosen twice, when a value or colour lies
-// outside 0..N, or when the board read, written again, does not read back to itself.
+// outside 0..N, or when the board read, written again, does not read back to itself,
+// also with its lines ended by LF or CR alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +37,19 @@ void readAsProgram(std::string_view bytes) {
     }
     const std::string again = ana::colour::puzzleFileContents(*m);
     if (again.size() != ana::colour::puzzleFileBytes<V>()) std::abort();
-    auto reread = std::make_unique<ana::ColourModel<V>>();
-    ana::colour::readPuzzleBytes(*reread, again, [&](Genre g) { reread->genre = g; });
-    if (ana::colour::puzzleFileContents(*reread) != again) std::abort();
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        std::string lines;
+        for (const char ch : again) {
+            if (ch == '\n') {
+                lines += end;
+            } else if (ch != '\r') {
+                lines += ch;
+            }
+        }
+        auto reread = std::make_unique<ana::ColourModel<V>>();
+        ana::colour::readPuzzleBytes(*reread, lines, [&](Genre g) { reread->genre = g; });
+        if (ana::colour::puzzleFileContents(*reread) != again) std::abort();
+    }
 }
 
 }  // namespace

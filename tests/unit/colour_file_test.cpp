@@ -1,5 +1,5 @@
 // The colour puzzle files: their bytes and names, writing into the save folder, and the
-// reader's header, fixed cell positions, unknown bytes and short files.
+// reader's header, fixed cell positions, unknown bytes, line ends and short files.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -289,8 +289,10 @@ TEST(ColourFile, HeaderSetsGenreThenOptions) {
         {"311\r\n", false, true, Genre::Jigsaw, true, true, true},
         {"300\r\n", true, true, Genre::Jigsaw, true, false, false},
         {"501\r\n", true, false, Genre::FullColour, true, false, true},
-        // Anything but "1" is off; a byte that is no genre digit leaves the genre.
+        // Anything but "1" is off, a line end too, whichever line end it is; a byte
+        // that is no genre digit leaves the genre.
         {"12x\r\n", true, true, Genre::Plain, true, false, false},
+        {"2\n1", true, false, Genre::TwoTone, true, false, false},
         {"6 1\r\n", true, false, Genre::TwoTone, false, false, true},
         {"0", true, false, Genre::TwoTone, false, true, false},
         // Short headers.
@@ -306,8 +308,8 @@ TEST(ColourFile, HeaderSetsGenreThenOptions) {
         m->diagonalOption = c.diagonalBefore;
         m->boxOption = c.boxBefore;
         std::vector<Genre> chosen;
-        readPuzzleBytes(*m, c.header, genreButtons(*m, &chosen));
         const std::string trace = '"' + c.header + '"';
+        readPuzzleBytes(*m, c.header, genreButtons(*m, &chosen));
         EXPECT_EQ(m->genre.load(), c.genre) << trace;
         EXPECT_EQ(chosen.size(), c.called ? 1u : 0u) << trace;
         EXPECT_EQ(m->diagonalOption, c.diagonal) << trace;
@@ -370,24 +372,40 @@ TYPED_TEST(ColourFile, ShortFileAtEveryCutLeavesTheRestEmptyAndUncoloured) {
     }
 }
 
-// Lines ended by LF alone put every row out of step: each starts one byte further on in
-// the file than the reader looks. The cells are still read at their fixed positions, a
-// line end reads as an empty cell, and the colour lines the file is too short for stay
-// uncoloured.
-TYPED_TEST(ColourFile, LfLineEndsReadOutOfStep) {
-    constexpr int n = TypeParam::kSide;
-    const std::string line = kAlphabet.substr(0, n) + "\n";
-    std::string bytes = "211\n";
-    for (int i = 0; i < 2 * n; ++i) bytes += line;
-    ASSERT_LT(bytes.size(), puzzleFileBytes<TypeParam>());
-    readPuzzleBytes(*this->m, bytes, genreButtons(*this->m));
-    const std::string text = layerText(*this->m, this->m->entrySlot);
-    EXPECT_EQ(text.substr(0, 2 * n + 1),
-              kAlphabet.substr(1, n - 1) + "./" + kAlphabet.substr(2, n - 2) + ".1");
-    EXPECT_EQ(this->m->at(n, n, this->m->kColourSlot), 0);
-    EXPECT_EQ(this->m->genre.load(), Genre::TwoTone);
-    EXPECT_TRUE(this->m->diagonalOption);
-    EXPECT_TRUE(this->m->boxOption);
+// The file with each CR LF in turn replaced by the next of the given line ends.
+std::string withLineEnds(const std::string& crlf, const std::vector<std::string>& ends) {
+    std::string bytes;
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < crlf.size(); ++at) {
+        if (crlf.compare(at, 2, "\r\n") == 0) {
+            bytes += ends[line++ % ends.size()];
+            ++at;
+        } else {
+            bytes += crlf[at];
+        }
+    }
+    return bytes;
+}
+
+// Lines ended by LF or CR alone, or by a mix, read as the CR LF file: every header byte,
+// value and colour from its own line. Such a file used to be read at the CR LF places,
+// a unique puzzle becoming one without a solution.
+TYPED_TEST(ColourFile, AnyLineEndsReadAsTheCrLfFile) {
+    fillBoard(*this->m);
+    this->m->genre = Genre::EvenOdd;
+    this->m->diagonalOption = true;
+    this->m->boxOption = false;
+    const std::string crlf = puzzleFileContents(*this->m);
+    const std::vector<std::string> cases[] = {{"\n"}, {"\r"}, {"\n", "\r\n", "\r"}};
+    for (const auto& ends : cases) {
+        const std::string bytes = withLineEnds(crlf, ends);
+        ASSERT_LT(bytes.size(), crlf.size());
+        auto other = freshModel<TypeParam>(this->folder);
+        std::vector<Genre> chosen;
+        readPuzzleBytes(*other, bytes, genreButtons(*other, &chosen));
+        EXPECT_EQ(chosen, std::vector<Genre>{Genre::EvenOdd});
+        EXPECT_EQ(puzzleFileContents(*other), crlf) << ::testing::PrintToString(bytes);
+    }
 }
 
 TEST(ColourFile, FolderThatCannotBeWrittenFailsNamingThePath) {
