@@ -3,11 +3,12 @@
 namespace ana {
 
 CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes) {
+    const std::string lines = withCrLfLineEnds(bytes);
     CellBytes cells{};
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const std::size_t at = static_cast<std::size_t>((r - 1) * 11 + (c - 1));
-            const char ch = at < bytes.size() ? bytes[at] : '\0';
+            const char ch = at < lines.size() ? lines[at] : '\0';
             cells[static_cast<std::size_t>((r - 1) * 9 + (c - 1))] = ch;
             m.at(c, r, m.entrySlot) = static_cast<int16_t>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
         }

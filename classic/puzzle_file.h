@@ -1,8 +1,9 @@
 #pragma once
 // The ana9x9 puzzle file: nine lines of nine cell bytes plus CR LF, 99 bytes. A space
 // is an empty cell, "1".."9" a value; any other cell byte reads as empty but is still
-// shown as it stands. The two bytes after each row are skipped unseen, bytes after the
-// 99th are ignored, and cells a short file does not reach stay empty.
+// shown as it stands. Lines ended by LF or CR alone read as the CR LF file does. The two
+// bytes after each row are skipped unseen, bytes after the 99th are ignored, and cells a
+// short file does not reach stay empty.
 
 #include <array>
 #include <string>
@@ -15,7 +16,8 @@ namespace ana {
 
 constexpr std::size_t kPuzzleFileBytes = 99;
 
-// The bytes found at each cell position, row by row; '\0' where the file ended first.
+// The bytes found at each cell position once the line ends are CR LF, row by row; '\0'
+// where the file ended first.
 using CellBytes = std::array<char, 81>;
 
 // Sets the entry layer from the bytes of a puzzle file.

@@ -1,9 +1,10 @@
 #pragma once
 // The colour puzzle file: the genre digit, the diagonal and box options ("1" or "0") and
 // CR LF, then N lines of the entry layer and N lines of the colour layer, each N cell
-// characters and CR LF, 5 + 2N(N + 2) bytes. A cell is a space for 0, "1".."9", or "a",
-// "b", "c" for 10..12. Files are named from the genre and the first row (ana12c) or the
-// first two rows (ana9c) of the entry layer.
+// characters and CR LF, 5 + 2N(N + 2) bytes; lines ended by LF or CR alone read as the
+// CR LF file does. A cell is a space for 0, "1".."9", or "a", "b", "c" for 10..12. Files
+// are named from the genre and the first row (ana12c) or the first two rows (ana9c) of
+// the entry layer.
 
 #include <cstdint>
 #include <string>
@@ -101,19 +102,35 @@ IoResult writePuzzleFile(ColourModel<V>& m) {
     return r;
 }
 
-// Applies the bytes of a puzzle file. A genre digit "1".."5" is handed to
+// Why a file is refused whose first byte is no genre digit; read under some genre, its
+// puzzle would be another puzzle. Empty for a genre digit and for an empty file.
+inline std::string genreByteFault(std::string_view bytes) {
+    if (bytes.empty() || (bytes[0] >= '1' && bytes[0] <= '5')) return {};
+    const auto byte = static_cast<unsigned char>(bytes[0]);
+    std::string shown;
+    if (byte > ' ' && byte < 0x7f) {
+        shown = std::string("「") + bytes[0] + "」";
+    } else {
+        const char* hex = "0123456789ABCDEF";
+        shown = std::string(" 0x") + hex[byte >> 4] + hex[byte & 0xf] + " ";
+    }
+    return "先頭のバイト" + shown + "はジャンル番号 1 から 5 のどれでもありません";
+}
+
+// Applies the bytes of a puzzle file. A first byte that is no genre digit refuses the
+// file with its reason before anything changes. A genre digit "1".."5" is handed to
 // chooseGenre(Genre), which makes it the genre as the genre button does (its handler
 // runs when the genre changes, and may set the box option or write the full-colour
-// pattern); the option bytes come after it and so override the handler. Then every cell
-// of the entry and colour layers takes the value at its fixed position: a byte naming
-// none, or a position past the end of a short file, leaves the cell empty and
-// uncoloured, so no colour a handler wrote outlives a file that does not state it. A
-// missing option byte leaves that option as it was. The line ends are not looked at.
+// pattern); the option bytes come after it and so override the handler. Then, once the
+// line ends are CR LF, every cell of the entry and colour layers takes the value at its
+// fixed position: a byte naming none, or a position past the end of a short file, leaves
+// the cell empty and uncoloured, so no colour a handler wrote outlives a file that does
+// not state it. A missing option byte leaves that option as it was.
 template <class V, class ChooseGenre>
-void readPuzzleBytes(ColourModel<V>& m, std::string_view bytes, ChooseGenre&& chooseGenre) {
-    if (bytes.size() > 0 && bytes[0] >= '1' && bytes[0] <= '5') {
-        chooseGenre(static_cast<Genre>(bytes[0] - '0'));
-    }
+IoResult readPuzzleBytes(ColourModel<V>& m, std::string_view file, ChooseGenre&& chooseGenre) {
+    if (std::string why = genreByteFault(file); !why.empty()) return IoResult{false, why};
+    const std::string bytes = withCrLfLineEnds(file);
+    if (!bytes.empty()) chooseGenre(static_cast<Genre>(bytes[0] - '0'));
     if (bytes.size() > 1) m.diagonalOption = bytes[1] == '1';
     if (bytes.size() > 2) m.boxOption = bytes[2] == '1';
     constexpr std::size_t line = V::kSide + 2;
@@ -127,6 +144,7 @@ void readPuzzleBytes(ColourModel<V>& m, std::string_view bytes, ChooseGenre&& ch
             }
         }
     }
+    return {};
 }
 
 }  // namespace ana::colour

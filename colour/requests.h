@@ -43,7 +43,8 @@ GenreChooser<V> genreHandler(ColourModel<V>& m) {
 
 // Load, after the dialog: the chosen file becomes the current file, its genre, options,
 // values and colours the board's. Nothing chosen reads nothing. A file that cannot be
-// read leaves the board empty and no current file; the result names it and the reason.
+// read, or whose genre byte is unknown, leaves the board empty and no current file; the
+// result names it and the reason.
 template <class V>
 IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas,
                         const std::optional<std::string>& chosen, const GenreChooser<V>& genre) {
@@ -51,13 +52,9 @@ IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas,
     if (chosen) {
         std::string bytes;
         result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
-        if (result) {
-            m.currentFileName = *chosen;
-            readPuzzleBytes(m, bytes, genre);
-        } else {
-            result.reason = cannotOpenMessage(*chosen, result.reason);
-            m.currentFileName = std::string(20, ' ');
-        }
+        if (result) result = readPuzzleBytes(m, bytes, genre);
+        m.currentFileName = result ? *chosen : std::string(20, ' ');
+        if (!result) result.reason = cannotOpenMessage(*chosen, result.reason);
     }
     m.startTime = m.clock();
     fullRedraw(m, canvas);

@@ -3,6 +3,7 @@
 // and replace the target only when complete and flushed; renames never replace a file.
 
 #include <string>
+#include <string_view>
 
 namespace ana {
 
@@ -27,6 +28,11 @@ void removeStaleTemporaryFiles(const std::string& folder);
 // Reads at most maxBytes; a short file gives what it has. Anything but a regular file
 // (a folder, a FIFO, a socket, a device) is refused without waiting on it.
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
+// The bytes with every line end, CR LF or a CR or LF alone, made CR LF, so a file saved
+// with other line ends holds its cells at the places of the programs' own CR LF files.
+// Bytes without a lone CR or LF come back unchanged. A prefix read at the CR LF file's
+// size reaches every line of the same file with shorter line ends.
+std::string withCrLfLineEnds(std::string_view bytes);
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
 // One level; callers go on without looking: a folder that cannot be made shows up as

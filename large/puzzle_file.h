@@ -1,8 +1,9 @@
 #pragma once
 // The large-grid puzzle file: a header of five bytes (ana16: its diagonal option, then
 // four spaces) and CR LF, then N lines of N cell characters and CR LF, 7 + N(N + 2)
-// bytes. A cell is a space when empty, "1".."9", or a letter from "a" for 10. Files are
-// named from their first row: each column's value and "]", so every name holds N "]".
+// bytes; lines ended by LF or CR alone read as the CR LF file does. A cell is a space
+// when empty, "1".."9", or a letter from "a" for 10. Files are named from their first
+// row: each column's value and "]", so every name holds N "]".
 
 #include <cstdint>
 #include <string>
@@ -89,11 +90,12 @@ IoResult writePuzzleFile(LargeModel<V>& m) {
 }
 
 // Sets the entry layer (and ana16's diagonal option) from the bytes of a puzzle file,
-// reading exactly the cell positions; a short file leaves the rest empty. A byte that
-// names no value leaves its cell empty. draw(column, row, value) is called for every
-// cell byte that is not a space.
+// reading exactly the cell positions once the line ends are CR LF; a short file leaves
+// the rest empty. A byte that names no value leaves its cell empty. draw(column, row,
+// value) is called for every cell byte that is not a space.
 template <class V, class Draw>
-void readPuzzleBytes(LargeModel<V>& m, std::string_view bytes, Draw&& draw) {
+void readPuzzleBytes(LargeModel<V>& m, std::string_view file, Draw&& draw) {
+    const std::string bytes = withCrLfLineEnds(file);
     if (V::kDiagonals && !bytes.empty()) {
         if (bytes[0] == '0') m.diagonalOption = false;
         if (bytes[0] == '1') m.diagonalOption = true;

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the colour puzzle-file reader of ana9c and ana12c. Beside the
 // sanitizers' own findings (a read past the end of the input included), it aborts when a
-// genre other than 1..5 is chosen or one is chosen twice, when a value or colour lies
-// outside 0..N, or when the board read, written again, does not read back to itself.
+// file is refused unless its first byte is no genre digit, or a refused file changes the
+// board; when a genre other than 1..5 is chosen or one is chosen twice, when a value or
+// colour lies outside 0..N, or when the board read, written again, does not read back
+// to itself, also with its lines ended by LF or CR alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +22,22 @@ void readAsProgram(std::string_view bytes) {
     // The model is large for a stack frame under ASan; one per input keeps inputs apart.
     auto m = std::make_unique<ana::ColourModel<V>>();
     int chosen = 0;
-    ana::colour::readPuzzleBytes(*m, bytes, [&](Genre g) {
+    const ana::IoResult read = ana::colour::readPuzzleBytes(*m, bytes, [&](Genre g) {
         const int n = static_cast<int>(g);
         if (n < 1 || n > 5 || ++chosen > 1) std::abort();
         m->genre = g;
         m->boxOption = g != Genre::Jigsaw;
     });
+    const bool unknownGenre = !bytes.empty() && (bytes[0] < '1' || bytes[0] > '5');
+    if (read.ok == unknownGenre) std::abort();
+    if (!read) {
+        const auto fresh = std::make_unique<ana::ColourModel<V>>();
+        if (read.reason.empty() || chosen != 0) std::abort();
+        if (ana::colour::puzzleFileContents(*m) != ana::colour::puzzleFileContents(*fresh)) {
+            std::abort();
+        }
+        return;
+    }
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             for (const int slot : {m->entrySlot, m->kColourSlot}) {
@@ -36,9 +48,21 @@ void readAsProgram(std::string_view bytes) {
     }
     const std::string again = ana::colour::puzzleFileContents(*m);
     if (again.size() != ana::colour::puzzleFileBytes<V>()) std::abort();
-    auto reread = std::make_unique<ana::ColourModel<V>>();
-    ana::colour::readPuzzleBytes(*reread, again, [&](Genre g) { reread->genre = g; });
-    if (ana::colour::puzzleFileContents(*reread) != again) std::abort();
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        std::string lines;
+        for (const char ch : again) {
+            if (ch == '\n') {
+                lines += end;
+            } else if (ch != '\r') {
+                lines += ch;
+            }
+        }
+        auto reread = std::make_unique<ana::ColourModel<V>>();
+        if (!ana::colour::readPuzzleBytes(*reread, lines, [&](Genre g) { reread->genre = g; })) {
+            std::abort();
+        }
+        if (ana::colour::puzzleFileContents(*reread) != again) std::abort();
+    }
 }
 
 }  // namespace

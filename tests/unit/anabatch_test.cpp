@@ -531,3 +531,52 @@ TEST(Anabatch, ColourVerdictsAgreeWithTheIndependentCounter) {
     colourVerdictsAgree<ana::Colour9>("ana9c");
     colourVerdictsAgree<ana::Colour12>("ana12c");
 }
+
+// A unique ana9c puzzle saved with LF or CR line ends gets the verdict and answer of its
+// CR LF twin; read at the CR LF places it used to have no solution. A file whose genre
+// byte is "6" gives an error line naming it, and the file after it is still analysed.
+TEST(Anabatch, ColourFilesReadByLinesAndAnUnknownGenreIsAnError) {
+    TempFolder dir;
+    ana::testing::ColourCase unique;
+    for (const auto& c : ana::testing::colourCases("ana9c")) {
+        if (c.count == 1 && c.genre == ana::Genre::EvenOdd) unique = c;
+    }
+    ASSERT_FALSE(unique.name.empty());
+    ana::ColourModel<ana::Colour9> m;
+    ana::testing::setColourCase(m, unique);
+    const std::string crlf = ana::colour::puzzleFileContents(m);
+    std::string lf, cr;
+    for (const char ch : crlf) {
+        if (ch == '\r') continue;
+        lf += ch;
+        cr += ch == '\n' ? '\r' : ch;
+    }
+    struct File {
+        std::string name, bytes;
+    };
+    const File files[] = {
+        {"crlf.txt", crlf}, {"lf.txt", lf}, {"genre6.txt", "6" + crlf.substr(1)}, {"cr.txt", cr}};
+    std::string args = "--program ana9c --jobs 1";
+    for (const File& f : files) {
+        ASSERT_TRUE(ana::writeFileAtomically(dir.path() + "/" + f.name, f.bytes));
+        args += " " + dir.path() + "/" + f.name;
+    }
+    std::stringstream out(run(args));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << out.str();
+    EXPECT_EQ(lines[4], "#exit=0");
+    for (const std::size_t i : {0u, 1u, 3u}) {
+        SCOPED_TRACE(files[i].name);
+        const std::string verdict = field(lines[i], "verdict");
+        EXPECT_TRUE(verdict == "かんぺき" || verdict == "仮定法で完璧") << lines[i];
+        EXPECT_EQ(field(lines[i], "answer"), unique.answer);
+        EXPECT_EQ(field(lines[i], "solutions"), field(lines[0], "solutions"));
+        EXPECT_EQ(field(lines[i], "checks"), field(lines[0], "checks"));
+    }
+    const std::string genre6 = dir.path() + "/genre6.txt";
+    EXPECT_EQ(field(lines[2], "file"), genre6);
+    EXPECT_EQ(field(lines[2], "error"), "ファイル " + genre6 +
+                                            " は開けません: 先頭のバイト「6」はジャンル番号 1 "
+                                            "から 5 のどれでもありません");
+}

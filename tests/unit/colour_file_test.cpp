@@ -1,5 +1,6 @@
-// The colour puzzle files: their bytes and names, writing into the save folder, and the
-// reader's header, fixed cell positions, unknown bytes and short files.
+// The colour puzzle files: their bytes and names, writing into the save folder, the
+// reader's header, fixed cell positions, unknown bytes, line ends and short files, and
+// the refusal of a file whose genre byte is unknown.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "colour/puzzle_file.h"
+#include "colour/requests.h"
 
 namespace ana {
 namespace {
@@ -289,13 +291,11 @@ TEST(ColourFile, HeaderSetsGenreThenOptions) {
         {"311\r\n", false, true, Genre::Jigsaw, true, true, true},
         {"300\r\n", true, true, Genre::Jigsaw, true, false, false},
         {"501\r\n", true, false, Genre::FullColour, true, false, true},
-        // Anything but "1" is off; a byte that is no genre digit leaves the genre.
+        // Anything but "1" is off, a line end too, whichever line end it is.
         {"12x\r\n", true, true, Genre::Plain, true, false, false},
-        {"6 1\r\n", true, false, Genre::TwoTone, false, false, true},
-        {"0", true, false, Genre::TwoTone, false, true, false},
+        {"2\n1", true, false, Genre::TwoTone, true, false, false},
         // Short headers.
         {"31", false, true, Genre::Jigsaw, true, true, false},
-        {"x1", false, true, Genre::TwoTone, false, true, true},
         {"4", true, false, Genre::EvenOdd, true, true, true},
         {"", true, false, Genre::TwoTone, false, true, false},
     };
@@ -306,8 +306,8 @@ TEST(ColourFile, HeaderSetsGenreThenOptions) {
         m->diagonalOption = c.diagonalBefore;
         m->boxOption = c.boxBefore;
         std::vector<Genre> chosen;
-        readPuzzleBytes(*m, c.header, genreButtons(*m, &chosen));
         const std::string trace = '"' + c.header + '"';
+        EXPECT_TRUE(readPuzzleBytes(*m, c.header, genreButtons(*m, &chosen))) << trace;
         EXPECT_EQ(m->genre.load(), c.genre) << trace;
         EXPECT_EQ(chosen.size(), c.called ? 1u : 0u) << trace;
         EXPECT_EQ(m->diagonalOption, c.diagonal) << trace;
@@ -370,24 +370,106 @@ TYPED_TEST(ColourFile, ShortFileAtEveryCutLeavesTheRestEmptyAndUncoloured) {
     }
 }
 
-// Lines ended by LF alone put every row out of step: each starts one byte further on in
-// the file than the reader looks. The cells are still read at their fixed positions, a
-// line end reads as an empty cell, and the colour lines the file is too short for stay
-// uncoloured.
-TYPED_TEST(ColourFile, LfLineEndsReadOutOfStep) {
-    constexpr int n = TypeParam::kSide;
-    const std::string line = kAlphabet.substr(0, n) + "\n";
-    std::string bytes = "211\n";
-    for (int i = 0; i < 2 * n; ++i) bytes += line;
-    ASSERT_LT(bytes.size(), puzzleFileBytes<TypeParam>());
-    readPuzzleBytes(*this->m, bytes, genreButtons(*this->m));
-    const std::string text = layerText(*this->m, this->m->entrySlot);
-    EXPECT_EQ(text.substr(0, 2 * n + 1),
-              kAlphabet.substr(1, n - 1) + "./" + kAlphabet.substr(2, n - 2) + ".1");
-    EXPECT_EQ(this->m->at(n, n, this->m->kColourSlot), 0);
-    EXPECT_EQ(this->m->genre.load(), Genre::TwoTone);
-    EXPECT_TRUE(this->m->diagonalOption);
-    EXPECT_TRUE(this->m->boxOption);
+// The file with each CR LF in turn replaced by the next of the given line ends.
+std::string withLineEnds(const std::string& crlf, const std::vector<std::string>& ends) {
+    std::string bytes;
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < crlf.size(); ++at) {
+        if (crlf.compare(at, 2, "\r\n") == 0) {
+            bytes += ends[line++ % ends.size()];
+            ++at;
+        } else {
+            bytes += crlf[at];
+        }
+    }
+    return bytes;
+}
+
+// Lines ended by LF or CR alone, or by a mix, read as the CR LF file: every header byte,
+// value and colour from its own line. Such a file used to be read at the CR LF places,
+// a unique puzzle becoming one without a solution.
+TYPED_TEST(ColourFile, AnyLineEndsReadAsTheCrLfFile) {
+    fillBoard(*this->m);
+    this->m->genre = Genre::EvenOdd;
+    this->m->diagonalOption = true;
+    this->m->boxOption = false;
+    const std::string crlf = puzzleFileContents(*this->m);
+    const std::vector<std::string> cases[] = {{"\n"}, {"\r"}, {"\n", "\r\n", "\r"}};
+    for (const auto& ends : cases) {
+        const std::string bytes = withLineEnds(crlf, ends);
+        ASSERT_LT(bytes.size(), crlf.size());
+        auto other = freshModel<TypeParam>(this->folder);
+        std::vector<Genre> chosen;
+        EXPECT_TRUE(readPuzzleBytes(*other, bytes, genreButtons(*other, &chosen)));
+        EXPECT_EQ(chosen, std::vector<Genre>{Genre::EvenOdd});
+        EXPECT_EQ(puzzleFileContents(*other), crlf) << ::testing::PrintToString(bytes);
+    }
+}
+
+// A first byte that is no genre digit refuses the file before anything changes: read
+// under the genre the board had, a 偶数奇数 puzzle lost its parity rule and had sixteen
+// solutions. Also a line end or a byte-order mark where the digit belongs.
+TEST(ColourFile, UnknownGenreByteIsRefusedWithItsValue) {
+    TempFolder folder;
+    auto written = freshModel<Colour9>(folder);
+    fillBoard(*written);
+    written->genre = Genre::EvenOdd;
+    const std::string file = puzzleFileContents(*written);
+    struct Case {
+        char first;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {'0', "「0」"}, {'6', "「6」"},   {'9', "「9」"},
+        {'x', "「x」"}, {'\r', " 0x0D "}, {'\xEF', " 0xEF "},
+    };
+    for (const Case& c : cases) {
+        auto m = freshModel<Colour9>(folder);
+        m->genre = Genre::TwoTone;
+        m->at(2, 3, m->entrySlot) = 7;
+        m->at(2, 3, m->kColourSlot) = 4;
+        const std::string before = puzzleFileContents(*m);
+        std::vector<Genre> chosen;
+        const IoResult r = readPuzzleBytes(*m, c.first + file.substr(1), genreButtons(*m, &chosen));
+        ASSERT_FALSE(r) << c.shown;
+        EXPECT_EQ(r.reason,
+                  "先頭のバイト" + c.shown + "はジャンル番号 1 から 5 のどれでもありません");
+        EXPECT_TRUE(chosen.empty()) << c.shown;
+        EXPECT_EQ(puzzleFileContents(*m), before) << c.shown;
+    }
+}
+
+// The load as the window makes it: a file with LF line ends becomes the current file
+// with its puzzle; then one with an unknown genre byte leaves the board empty and no
+// current file, and the message names the file and the byte.
+TEST(ColourFile, LoadRefusesAnUnknownGenreNamingTheFile) {
+    TempFolder folder;
+    auto written = freshModel<Colour9>(folder);
+    fillBoard(*written);
+    written->genre = Genre::EvenOdd;
+    const std::string crlf = puzzleFileContents(*written);
+    const std::string lf = folder.path() + "/lf.txt";
+    const std::string bad = folder.path() + "/bad.txt";
+    std::ofstream(lf, std::ios::binary) << withLineEnds(crlf, {"\n"});
+    std::ofstream(bad, std::ios::binary) << "6" + crlf.substr(1);
+
+    auto m = freshModel<Colour9>(folder);
+    RecordingCanvas canvas;
+    emptyBoardForLoad(*m, canvas);
+    ASSERT_TRUE(loadChosenFile(*m, canvas, lf, genreHandler(*m)));
+    EXPECT_EQ(m->currentFileName, lf);
+    EXPECT_EQ(puzzleFileContents(*m), crlf);
+
+    emptyBoardForLoad(*m, canvas);
+    const IoResult r = loadChosenFile(*m, canvas, bad, genreHandler(*m));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.reason,
+              "ファイル " + bad +
+                  " は開けません: 先頭のバイト「6」はジャンル番号 1 から 5 のどれでもありません");
+    EXPECT_EQ(m->currentFileName, std::string(20, ' '));
+    const std::string empty = layerText(*freshModel<Colour9>(folder), written->entrySlot);
+    EXPECT_EQ(layerText(*m, m->entrySlot), empty);
+    EXPECT_EQ(layerText(*m, m->kColourSlot), empty);
 }
 
 TEST(ColourFile, FolderThatCannotBeWrittenFailsNamingThePath) {

@@ -101,6 +101,28 @@ TEST_F(FileIo, ReadPrefixStopsAtTheLimitOrTheEnd) {
     EXPECT_FALSE(readFilePrefix(path("none.txt"), 99, got));
 }
 
+// Each line end becomes one CR LF: a CR LF pair is one end, not two, and a CR and LF in
+// the other order are two.
+TEST(LineEnds, EveryLineEndBecomesCrLf) {
+    struct Case {
+        std::string bytes, lines;
+    };
+    const Case cases[] = {
+        {"ab\r\ncd\r\n", "ab\r\ncd\r\n"},
+        {"ab\ncd\n", "ab\r\ncd\r\n"},
+        {"ab\rcd\r", "ab\r\ncd\r\n"},
+        {"ab\ncd\ref\r\ngh", "ab\r\ncd\r\nef\r\ngh"},
+        {"\n\r", "\r\n\r\n"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"\r", "\r\n"},
+        {"", ""},
+        {std::string("a\0b\t", 4), std::string("a\0b\t", 4)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withCrLfLineEnds(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
+    }
+}
+
 // Each of them is refused at once, naming what it is; the FIFO used to block the
 // reader in open() for ever.
 TEST_F(FileIo, ReadRefusesWhatIsNotARegularFile) {

@@ -262,32 +262,33 @@ TYPED_TEST(LargeFile, ShortFileLeavesTheRestEmpty) {
     }
 }
 
-TEST(LargeFile, LfLineEndsReadOutOfStep) {
-    // Row r of the pattern: (r + c) mod 15 + 1, so a shifted byte shows as the next letter.
-    ASSERT_EQ(row1Of(patternText<Large15>(225)), "3456789abcdef12");
+// Lines ended by LF or CR alone, or by a mix, read as the CR LF file through the load,
+// which reads the CR LF file's size: every cell from its own line, and no line end
+// drawn as a cell.
+TYPED_TEST(LargeFile, AnyLineEndsReadAsTheCrLfFile) {
+    constexpr int n = TypeParam::kSide;
     struct Case {
         const char* what;
         std::string bytes;
-        std::string rows;     // rows 1 to 3 as read
-        int lfColumn, lfRow;  // the cell that reads a line end
     };
     const Case cases[] = {
-        // Each row starts one byte earlier than the reader looks; row 2 is one byte on.
-        {"rows with LF", patternFile<Large15>("\r\n", "\n"),
-         "3456789abcdef12/56789abcdef123./789abcdef1234.6", 15, 2},
-        // The header's LF puts row 1 out of step already.
-        {"every line with LF", patternFile<Large15>("\n", "\n"),
-         "456789abcdef12./6789abcdef123.5/89abcdef1234.67", 15, 1},
+        {"LF", patternFile<TypeParam>("\n", "\n")},
+        {"CR", patternFile<TypeParam>("\r", "\r")},
+        {"LF after the header, CR LF after the rows", patternFile<TypeParam>("\n", "\r\n")},
+        {"CR LF after the header, LF after the rows", patternFile<TypeParam>("\r\n", "\n")},
+        {"CR after the header, LF after the rows, more lines after them",
+         patternFile<TypeParam>("\r", "\n") + patternFile<TypeParam>("\n", "\n")},
     };
     for (const Case& c : cases) {
-        LargeFixture<Large15> f;
-        ASSERT_TRUE(load(f, f.writeFile("lf.txt", c.bytes))) << c.what;
-        EXPECT_EQ(layerText(f.m, f.m.entrySlot).substr(0, 47), c.rows) << c.what;
-        // A line end is a byte like any other that names no value: drawn as 0.
-        const Rect face = testing::faceOf<Large15>(c.lfColumn, c.lfRow);
-        const auto texts = f.canvas.textsAt(face.left, face.top);
-        ASSERT_EQ(texts.size(), 1u) << c.what;
-        EXPECT_EQ(texts[0].text, "0") << c.what;
+        LargeModel<TypeParam> m;
+        int drawn = 0;
+        readPuzzleBytes(m, c.bytes, [&](int, int, int) { ++drawn; });
+        EXPECT_EQ(layerText(m, m.entrySlot), patternText<TypeParam>(n * n)) << c.what;
+        EXPECT_EQ(drawn, n * n) << c.what;
+
+        LargeFixture<TypeParam> f;
+        ASSERT_TRUE(load(f, f.writeFile("lines.txt", c.bytes))) << c.what;
+        EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<TypeParam>(n * n)) << c.what;
     }
 }
 

@@ -63,32 +63,8 @@ TEST(PuzzleFile, ReaderFollowsFixedOffsets) {
         std::string entry;  // expected entry layer, '.' empty
         std::string cells;  // expected cell bytes
     };
-    // Each row starts one byte later than the last: the skipped pair takes the LF and the
-    // first cell byte of the next line. Row 9 runs past the end of the 90 bytes.
-    const std::string lfEntry =
-        "111111111"
-        "22222222."
-        "3333333.4"
-        "444444.55"
-        "55555.666"
-        "6666.7777"
-        "777.88888"
-        "88.999999"
-        "9........";
-    const std::string lfCells = std::string(
-                                    "111111111"
-                                    "22222222\n"
-                                    "3333333\n4"
-                                    "444444\n55"
-                                    "55555\n666"
-                                    "6666\n7777"
-                                    "777\n88888"
-                                    "88\n999999"
-                                    "9\n") +
-                                std::string(7, '\0');
     const Case cases[] = {
         {"longer than 99 bytes", lines(rows, "\r\n") + "123456789\r\n", rows, rows},
-        {"LF line ends", lines(rows, "\n"), lfEntry, lfCells},
         {"short: 15 bytes", lines(rows, "\r\n").substr(0, 15),
          "111111111"
          "2222" +
@@ -104,6 +80,39 @@ TEST(PuzzleFile, ReaderFollowsFixedOffsets) {
         const CellBytes got = readPuzzleBytes(m, c.bytes);
         EXPECT_EQ(layerLine(m, m.entrySlot), c.entry) << c.what;
         EXPECT_EQ(cellText(got), c.cells) << c.what;
+    }
+}
+
+// Lines ended by LF or CR alone, or by a mix, read as the CR LF file: every row from its
+// own line. Through the load too, which reads at most 99 bytes of the file.
+TEST(PuzzleFile, AnyLineEndsReadAsTheCrLfFile) {
+    RunFixture f;
+    std::string rows;  // digits that name their own row, so a byte from the wrong line shows
+    for (char r = '1'; r <= '9'; ++r) rows += std::string(9, r);
+    std::string mixed;
+    const char* ends[] = {"\n", "\r", "\r\n"};
+    for (int r = 0; r < 9; ++r) mixed += rows.substr(r * 9, 9) + ends[r % 3];
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"lf.txt", lines(rows, "\n")},
+        {"cr.txt", lines(rows, "\r")},
+        {"mixed.txt", mixed},
+        {"no-last-end.txt", lines(rows, "\n").substr(0, 89)},
+        {"lf-longer.txt", lines(rows, "\n") + lines(std::string(81, '5'), "\n")},
+    };
+    for (const Case& c : cases) {
+        ClassicModel m;
+        EXPECT_EQ(cellText(readPuzzleBytes(m, c.bytes)), rows) << c.name;
+        EXPECT_EQ(layerLine(m, m.entrySlot), rows) << c.name;
+
+        ClassicModel loaded;
+        CellBytes cells{};
+        ASSERT_TRUE(loadPuzzleFile(loaded, writeFile(f, c.name, c.bytes), cells)) << c.name;
+        EXPECT_EQ(layerLine(loaded, loaded.entrySlot), rows) << c.name;
+        EXPECT_EQ(cellText(cells), rows) << c.name;
     }
 }
 

@@ -559,6 +559,19 @@ void ColourFormTest::loadThatFailsOrIsCancelled() {
     QVERIFY(w.box(1)->isChecked());
     QCOMPARE(w.value(2, 1), int16_t{2});
     QCOMPARE(w.model().countValues(w.model().entrySlot), 1);
+    // A genre byte that names no genre: a message naming the file and the byte, an empty
+    // board and no current file, and the window goes on.
+    const std::string genre6 = w.dir.path().toStdString() + "/genre6.txt";
+    ana::writeFileAtomically(genre6, "611\r\n 2");
+    w.load(genre6);
+    QCOMPARE(w.dialogs.messages.size(), std::size_t{2});
+    QVERIFY(w.dialogs.messages[1].find(genre6) != std::string::npos);
+    QVERIFY(w.dialogs.messages[1].find("「6」") != std::string::npos);
+    QCOMPARE(w.model().countValues(w.model().entrySlot), 0);
+    QCOMPARE(w.model().currentFileName, std::string(20, ' '));
+    w.pickValue(5);
+    w.clickCell(3, 3);
+    QCOMPARE(w.value(3, 3), int16_t{5});
 }
 
 void ColourFormTest::runErrorIsShownAndTheWindowWorksOn() {
