@@ -372,6 +372,29 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
         EXPECT_EQ(field(resumed, "solutions"), field(whole, "solutions"));
         EXPECT_EQ(field(resumed, "answer"), field(whole, "answer"));
         EXPECT_EQ(field(resumed, "verdict"), field(whole, "verdict"));
+        EXPECT_EQ(field(resumed, "label3"), field(whole, "label3"));
+        EXPECT_EQ(field(resumed, "label4"), field(whole, "label4"));
+
+        // The first stack entry off the board: refused with the field named, no crash.
+        std::string bytes;
+        ASSERT_TRUE(ana::readFilePrefix(breakFile, 1 << 20, bytes));
+        const std::size_t planes = p.side == 16 ? p.side + 11 : 2 * p.side + 11;
+        const std::size_t planesEnd = 7 + planes * (p.side * (p.side + 2) + 2);
+        bytes.replace(planesEnd + 20, 8, "99999999");
+        const std::string mangled = dir.path() + "/save/Break-1-mangled.txt";
+        ASSERT_TRUE(ana::writeFileAtomically(mangled, bytes));
+        const std::string refused = run(std::string("--program ") + p.name + " " + mangled);
+        EXPECT_NE(field(refused, "error").find("stack entry 2"), std::string::npos) << refused;
+        EXPECT_NE(refused.find("#exit=0"), std::string::npos) << refused;
+
+        // A break file that cannot be written is an error, and no break file is named.
+        const std::string plain = dir.path() + "/plain";
+        ASSERT_TRUE(ana::writeFileAtomically(plain, "x"));
+        const std::string unwritten =
+            run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
+                plain + "/save " + puzzle);
+        EXPECT_NE(field(unwritten, "error").find("Break-"), std::string::npos) << unwritten;
+        EXPECT_EQ(field(unwritten, "break"), "<missing>") << unwritten;
     }
     EXPECT_NE(run("--program ana15 --abort-after-checks 0 x.txt").find("#exit=2"),
               std::string::npos);
