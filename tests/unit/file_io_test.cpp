@@ -5,9 +5,11 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
@@ -74,6 +76,40 @@ TEST_F(FileIo, StaleTemporaryFilesAreRemovedAndNothingElse) {
                                               "1]]]]]]]]]]]]]]].txt.writing-AbC123",
                                               "puzzle.txt"}));
     removeStaleTemporaryFiles(m_dir + "/missing");  // no folder yet: nothing to do
+}
+
+// A process killed in the middle of a write (here by the file-size signal, whose default
+// ends it as kill -9 would) leaves the target as it was and a hidden temporary file,
+// which the next start removes once it is a few seconds old.
+TEST_F(FileIo, AKilledWriteLeavesAHiddenFileTheNextStartRemoves) {
+    ASSERT_TRUE(writeFileAtomically(path("p.txt"), "kept"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit small = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        writeFileAtomically(path("p.txt"), std::string(100000, 'x'));
+        ::_exit(0);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(m_dir)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].rfind(".p.txt.writing-", 0), 0u) << left[0];
+    EXPECT_EQ(left[1], "p.txt");
+    removeStaleTemporaryFiles(m_dir);
+    EXPECT_TRUE(fs::exists(path(left[0].c_str()))) << "a moment old: it may be a write going on";
+    const struct timeval times[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimes(path(left[0].c_str()).c_str(), times), 0);
+    removeStaleTemporaryFiles(m_dir);
+    EXPECT_FALSE(fs::exists(path(left[0].c_str())));
+    std::string got;
+    ASSERT_TRUE(readFilePrefix(path("p.txt"), 100, got));
+    EXPECT_EQ(got, "kept");
 }
 
 TEST_F(FileIo, FailedWriteNamesTheReasonAndKeepsTheOldFile) {
