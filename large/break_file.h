@@ -134,6 +134,14 @@ inline std::string cellName(int column, int row) {
     return "row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
+// A byte of the file as a message can show it: quoted when printable, else in hex.
+inline std::string byteName(char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0x20 && b < 0x7F) return std::string("\"") + ch + "\"";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("0x") + kHex[b >> 4] + kHex[b & 15];
+}
+
 // Whether the planes and the stack can have come from a run: a search's entries lie on
 // distinct cells that its board (the base layer) and the puzzle (the entry layer) leave
 // empty, and no layer holds another value where the puzzle has a given. The search's
@@ -156,9 +164,8 @@ bool layersAgree(const BreakState& b, std::string& why) {
                 if (!searching && (slot == l.checkpoint || slot == l.working)) continue;
                 const int v = at(slot, c, r);
                 if (v != 0 && v != given) {
-                    why = "its " + slotRule<V>(slot).name + " holds " + std::to_string(v) +
-                          " at " + cellName(c, r) + ", where the puzzle gives " +
-                          std::to_string(given);
+                    why = "its " + slotRule<V>(slot).name + " holds " + std::to_string(v) + " at " +
+                          cellName(c, r) + ", where the puzzle gives " + std::to_string(given);
                     return false;
                 }
                 if (searching && slot == l.base && v == 0) {
@@ -239,7 +246,7 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
                 const char ch = bytes[at++];
                 const int v = breakValue(ch, n);
                 if (v < 0 || (v > rule.most && !(rule.ambiguous && v == V::kAmbiguous))) {
-                    why = "its " + rule.name + " holds \"" + std::string(1, ch) + "\" at " +
+                    why = "its " + rule.name + " holds " + detail::byteName(ch) + " at " +
                           detail::cellName(c + 1, r + 1);
                     return false;
                 }

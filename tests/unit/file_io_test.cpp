@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -57,10 +57,10 @@ TEST_F(FileIo, StaleTemporaryFilesAreRemovedAndNothingElse) {
     make(".1]]]]]]]]]]]]]]].txt.writing-AbC123", true);   // a killed write
     make(".Break-200-]]]].txt.writing-x9Y8z7", true);     // also a killed write
     make(".1]]]]]]]]]]]]]]].txt.writing-Zz0000", false);  // just made
-    make(".Break-0-]].txt.writing-Held00", true);          // a write in progress
-    make(".notes.txt", true);                              // the user's own
-    make("1]]]]]]]]]]]]]]].txt.writing-AbC123", true);     // not hidden: not ours
-    make(".x.writing-abc", true);                          // not mkstemp's six characters
+    make(".Break-0-]].txt.writing-Held00", true);         // a write in progress
+    make(".notes.txt", true);                             // the user's own
+    make("1]]]]]]]]]]]]]]].txt.writing-AbC123", true);    // not hidden: not ours
+    make(".x.writing-abc", true);                         // not mkstemp's six characters
     make("puzzle.txt", true);
     const int held = ::open(path(".Break-0-]].txt.writing-Held00").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);

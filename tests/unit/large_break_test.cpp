@@ -67,8 +67,8 @@ struct Outcome {
 
 template <class V>
 Outcome outcomeOf(Session<V>& s, const RunReport& r) {
-    return {s.canvas.label(2), s.canvas.label(3), s.canvas.label(4), s.m.solutionCount, r.answer,
-            large::fileCharacters(s.m, s.m.entrySlot)};
+    return {s.canvas.label(2), s.canvas.label(3), s.canvas.label(4),
+            s.m.solutionCount, r.answer,          large::fileCharacters(s.m, s.m.entrySlot)};
 }
 
 template <class V>
@@ -325,7 +325,8 @@ void mangledFieldsAreRefused(const char* program) {
         return 7 + static_cast<std::size_t>(slot - 1) * (n * (n + 2) + 2) +
                static_cast<std::size_t>(r - 1) * (n + 2) + (c - 1);
     };
-    const std::size_t topAt = 7 + static_cast<std::size_t>(large::breakPlanes<V>()) * (n * (n + 2) + 2);
+    const std::size_t topAt =
+        7 + static_cast<std::size_t>(large::breakPlanes<V>()) * (n * (n + 2) + 2);
     const std::size_t countersAt = topAt + 10 + 10 * static_cast<std::size_t>(state.stackTop) + 2;
     auto field = [&](std::size_t at, long long value) {
         std::string b = good;
@@ -369,6 +370,8 @@ void mangledFieldsAreRefused(const char* program) {
         {"the marker in the entry layer", cell(l.entry, 2, 2, 'z'), "entry layer"},
         {"a value past N in the answer", cell(l.answer, 2, 2, pastN), "answer layer"},
         {"a character of no value", cell(l.checkpoint, 2, 2, '#'), "checkpoint layer"},
+        {"a byte that is no character", cell(l.checkpoint, 2, 2, '\xFF'),
+         "checkpoint layer holds 0xFF"},
         {"the top past the capacity", field(topAt, V::kStackCapacity), "stack top"},
         {"the sentinel 2", field(topAt + 10, 2), "stack position 1"},
         {"an entry of eight nines", field(topAt + 20, 99999999), "stack entry 2"},
@@ -382,8 +385,8 @@ void mangledFieldsAreRefused(const char* program) {
         {"an entry on a given", field(topAt + 30, E::make(givenR, givenC, 1)), "stack entry 3"},
         {"an entry on a filled cell", field(topAt + 30, E::make(filledR, filledC, 1)),
          "stack entry 3"},
-        {"two entries on one cell", field(topAt + 30, E::make(E::row(second), E::column(second), 1)),
-         "stack entry 3"},
+        {"two entries on one cell",
+         field(topAt + 30, E::make(E::row(second), E::column(second), 1)), "stack entry 3"},
         {"changed flag 1", field(countersAt, 1), "changed flag"},
         {"changed flag 3", field(countersAt, 3), "changed flag"},
         {"solutions -1", field(countersAt + 10, -1), "solution count"},
