@@ -48,7 +48,8 @@ void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y) {
             canvas.setBrushColour(ana::colour::kWhite);
             canvas.fillRect(
                 {D::cellX(hit.column), D::cellY(hit.row), D::kTextAreaWidth, D::kTextAreaHeight});
-            ana::drawCellText(m, canvas, hit.column, hit.row, ana::colour::kBlack, m.selectedSymbol);
+            ana::drawCellText(m, canvas, hit.column, hit.row, ana::colour::kBlack,
+                              m.selectedSymbol);
             m.at(hit.column, hit.row, m.entrySlot) = m.selectedValue;
             m.dirtyFlag = 1;
             break;

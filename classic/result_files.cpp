@@ -55,7 +55,8 @@ IoResult writePuzzleFile(ClassicModel& m) {
 }
 
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
-    ana::outcomeStep(m, canvas, files, OutcomeRules{text::kBlueIsRight, false, false, kClassicUnits});
+    ana::outcomeStep(m, canvas, files,
+                     OutcomeRules{text::kBlueIsRight, false, false, kClassicUnits});
 }
 
 }  // namespace ana

@@ -11,8 +11,8 @@
 
 #include <array>
 #include <bit>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "colour/board_view.h"
@@ -439,14 +439,13 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     // An aborted search has not shown that the answer it found is the only one.
     const OutcomeRules outcome{text::kAssumedAnswer, true, false, 0};
     bool solved = false;
-    outcomeStep(m, canvas, options.files, outcome, [&](int slot) {
-        return solved = !breaksRules(m, slot, readRules(m));
-    });
+    outcomeStep(m, canvas, options.files, outcome,
+                [&](int slot) { return solved = !breaksRules(m, slot, readRules(m)); });
     report.answer.clear();
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int v = m.at(c, r, m.answerSlot);
-            report.answer += v >= 1 && v <= 9    ? static_cast<char>('0' + v)
+            report.answer += v >= 1 && v <= 9           ? static_cast<char>('0' + v)
                              : v >= 10 && v <= V::kSide ? static_cast<char>('a' + v - 10)
                                                         : ' ';
         }

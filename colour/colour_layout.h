@@ -5,6 +5,7 @@
 // is shifted by 8). The window source is one for the two programs; only these differ.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -92,8 +93,8 @@ inline std::vector<ControlRow> controls(const Places& p, int side) {
         "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11",
         "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
     for (int k = 0; k < side; ++k) {
-        rows.push_back({ControlKind::Label, kCounters[static_cast<size_t>(k)], p.counterX,
-                        p.counterY[static_cast<size_t>(k)], 0, 0, "0", 27});
+        rows.push_back({ControlKind::Label, kCounters[static_cast<std::size_t>(k)], p.counterX,
+                        p.counterY[static_cast<std::size_t>(k)], 0, 0, "0", 27});
     }
     return rows;
 }
@@ -115,8 +116,8 @@ inline const Window kAna9c = [] {
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
     for (int k = 0; k < 5; ++k) {
-        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<size_t>(k)], 5,
-                              15 + 15 * k, 86, 15, kGenreCaptions[static_cast<size_t>(k)], 12,
+        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<std::size_t>(k)], 5,
+                              15 + 15 * k, 86, 15, kGenreCaptions[static_cast<std::size_t>(k)], 12,
                               "GroupBox1"});
     }
     return w;
@@ -137,8 +138,8 @@ inline const Window kAna12c = [] {
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
     for (int k = 0; k < 5; ++k) {
-        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<size_t>(k)], 632,
-                              296 + 16 * k, 80, 16, kGenreCaptions[static_cast<size_t>(k)], 12});
+        w.controls.push_back({ControlKind::RadioButton, kRadio[static_cast<std::size_t>(k)], 632,
+                              296 + 16 * k, 80, 16, kGenreCaptions[static_cast<std::size_t>(k)], 12});
     }
     return w;
 }();

@@ -74,7 +74,7 @@ class ColourModel : public BoardModel<V> {
     // there draws nothing; kNotShown once anything else drew there. Likewise the elapsed
     // seconds on the status line.
     static constexpr uint64_t kNotShown = ~uint64_t{0};
-    std::array<uint64_t, V::kIndexRange * V::kIndexRange> shownCells = notShown();
+    std::array<uint64_t, V::kIndexRange* V::kIndexRange> shownCells = notShown();
     long long shownElapsed = -1;
     void forgetShownCells() { shownCells = notShown(); }
 

@@ -16,11 +16,11 @@ inline constexpr VariantDescription kColour9{
 // ana12c: 12 x 12 of boxes 4 columns wide and 3 rows high numbered down the first stack,
 // entry row*10000 + column*100 + value.
 inline constexpr VariantDescription kColour12{
-    12, 4, 3, BoxNumbering::DownFirst, 13, colourLayout(12, 23), 25, {151, 100}, 100, false,
-    true};
+    12, 4, 3, BoxNumbering::DownFirst, 13, colourLayout(12, 23), 25, {151, 100}, 100, false, true};
 
 constexpr uint32_t rgb(int r, int g, int b) {
-    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
+           static_cast<uint32_t>(b) << 16;
 }
 
 // Where a program draws, in client pixels and points.
@@ -30,8 +30,8 @@ struct ColourDrawing {
     // The cell background and the white-out, relative to the text position.
     int backLeft, backTop, backRight, backBottom, whiteBottom;
     int valueSize, statusSize;
-    bool plainHidesColours;  // ana9c: under 通常 colours show only after a run
-    bool yellowOnBlue;       // ana12c: answers in 空 and 青 cells are yellow
+    bool plainHidesColours;           // ana9c: under 通常 colours show only after a run
+    bool yellowOnBlue;                // ana12c: answers in 空 and 青 cells are yellow
     std::array<uint32_t, 13> paints;  // per colour number 0..N ($00BBGGRR)
     int textX(int column, int value) const {
         return pitch * (column - 1) + textLeft - (value >= 10 ? twoDigitShift : 0);
@@ -52,6 +52,7 @@ struct ColourProgram {
     std::array<const char*, 13> countMessages;  // per colour 1..N
 };
 
+// clang-format off
 struct Colour9 : VariantOf<kColour9> {
     static constexpr ColourProgram kProgram{
         "数独解析ソフト「カラーぬえら」 ver. 1.11",
@@ -93,5 +94,6 @@ struct Colour12 : VariantOf<kColour12> {
          rgb(0x40, 0x40, 0xFF), rgb(0xA0, 0x40, 0xFF), rgb(0xFF, 0x40, 0xFF), rgb(0xFF, 0x40, 0xA0),
          rgb(0xA0, 0x9C, 0xA0)}};
 };
+// clang-format on
 
 }  // namespace ana

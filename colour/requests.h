@@ -46,8 +46,8 @@ GenreChooser<V> genreHandler(ColourModel<V>& m) {
 // read, or whose genre byte is unknown, leaves the board empty and no current file; the
 // result names it and the reason.
 template <class V>
-IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas,
-                        const std::optional<std::string>& chosen, const GenreChooser<V>& genre) {
+IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas, const std::optional<std::string>& chosen,
+                        const GenreChooser<V>& genre) {
     IoResult result;
     if (chosen) {
         std::string bytes;

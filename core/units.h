@@ -120,7 +120,9 @@ class RegionUnits {
     static constexpr int kMostPerCell = Fixed::kMostPerCell + 1;
 
     static constexpr int region(int k) { return kFixed + k; }
-    static constexpr UnitKind kindOf(int u) { return u <= kFixed ? Fixed::kindOf(u) : kRegionUnits; }
+    static constexpr UnitKind kindOf(int u) {
+        return u <= kFixed ? Fixed::kindOf(u) : kRegionUnits;
+    }
 
     RegionUnits() { setRegions({}); }
 

@@ -83,18 +83,18 @@ struct VariantDescription {
 constexpr bool layoutIsSound(const VariantDescription& d) {
     const RecordLayout& l = d.layout;
     // The layers present, lowest first, each above the one before it.
-    const int order[] = {l.base,   l.checkpoint, l.given,  l.exclusion,
-                         l.openValues ? l.openValues + 3 : 0,
-                         l.answer, l.working,    l.colour, l.entry};
+    const int order[] = {
+        l.base,   l.checkpoint, l.given,  l.exclusion, l.openValues ? l.openValues + 3 : 0,
+        l.answer, l.working,    l.colour, l.entry};
     int below = l.savedFlags ? l.savedFlags + d.side - 1 : d.side;
     for (const int slot : order) {
         if (slot == 0) continue;
         if (slot <= below) return false;
         below = slot;
     }
-    return (l.savedFlags == 0 || l.savedFlags == d.side + 1) && l.base != 0 &&
-           l.checkpoint != 0 && l.answer != 0 && l.working != 0 && l.entry != 0 &&
-           l.entry < l.recordSize && d.side % d.boxWidth == 0 && d.side % d.boxHeight == 0 &&
+    return (l.savedFlags == 0 || l.savedFlags == d.side + 1) && l.base != 0 && l.checkpoint != 0 &&
+           l.answer != 0 && l.working != 0 && l.entry != 0 && l.entry < l.recordSize &&
+           d.side % d.boxWidth == 0 && d.side % d.boxHeight == 0 &&
            d.boxWidth * d.boxHeight == d.side && d.indexRange > d.side &&
            (d.stack.entryBase == 10 || d.stack.entryBase == 100) && d.side < d.stack.entryBase;
 }

@@ -20,6 +20,7 @@
 
 #include "core/assumption_stack.h"
 #include "core/file_io.h"
+#include "large/board_view.h"
 #include "large/puzzle_file.h"
 
 namespace ana::large {

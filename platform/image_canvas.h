@@ -214,7 +214,7 @@ class ImageSurface {
     // Remembered points never overlap one another or anything queued after them: a
     // drawing that overlaps one first queues its waiting texts and forgets it.
     PointMap<PointTexts> m_points;
-    TileIndex m_tiles;  // the rectangles of m_points
+    TileIndex m_tiles;                 // the rectangles of m_points
     std::vector<uint64_t> m_nearKeys;  // settle's, with the drawing lock held
     std::vector<uint64_t> m_waiting;
     std::vector<Queued> m_queued;

@@ -26,9 +26,9 @@ namespace anabatch {
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> kPrograms{
-        {"ana9x9", "数独", analyseClassic},     {"ana15", "数独15x15", analyseLarge15},
-        {"ana16", "数独16x16", analyseLarge16}, {"ana25", "数独25x25", analyseLarge25},
-        {"ana28", "数独28x28", analyseLarge28}, {"ana9c", "数独color", analyseColour9},
+        {"ana9x9", "数独", analyseClassic},       {"ana15", "数独15x15", analyseLarge15},
+        {"ana16", "数独16x16", analyseLarge16},   {"ana25", "数独25x25", analyseLarge25},
+        {"ana28", "数独28x28", analyseLarge28},   {"ana9c", "数独color", analyseColour9},
         {"ana12c", "数独col12", analyseColour12},
     };
     return kPrograms;
