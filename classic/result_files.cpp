@@ -2,6 +2,7 @@
 
 #include "core/file_names.h"
 #include "core/outcome.h"
+#include "core/save_folder.h"
 
 namespace ana {
 namespace {
@@ -43,15 +44,7 @@ std::string puzzleFileBytes(const ClassicModel& m) {
 }
 
 IoResult writePuzzleFile(ClassicModel& m) {
-    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
-    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(path, puzzleFileBytes(m));
-    // A file that was not written is nobody's current file: a later verdict must not
-    // rename an older file of that name, or the one loaded before.
-    m.currentFileName = r ? path : std::string();
-    if (!r) r.reason = cannotCreateMessage(path, r.reason);
-    return r;
+    return writeCurrentFile(m, puzzleFileName(m), puzzleFileBytes(m));
 }
 
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {

@@ -36,8 +36,6 @@ class ColourModel : public BoardModel<V> {
   public:
     static constexpr int kColourSlot = V::kColourSlot;
 
-    ColourModel() { this->currentFileName = std::string(20, ' '); }
-
     // Published by the genre buttons and option boxes, read at every use.
     std::atomic<Genre> genre{Genre::Plain};
     std::atomic<bool> diagonalOption{false};

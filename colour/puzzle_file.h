@@ -13,6 +13,7 @@
 #include "colour/colour_model.h"
 #include "core/file_io.h"
 #include "core/outcome.h"
+#include "core/save_folder.h"
 
 namespace ana::colour {
 
@@ -93,13 +94,7 @@ std::string puzzleFileContents(const ColourModel<V>& m) {
 // The message names the path and the reason.
 template <class V>
 IoResult writePuzzleFile(ColourModel<V>& m) {
-    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
-    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(path, puzzleFileContents(m));
-    m.currentFileName = r ? path : std::string(20, ' ');
-    if (!r) r.reason = cannotCreateMessage(path, r.reason);
-    return r;
+    return writeCurrentFile(m, puzzleFileName(m), puzzleFileContents(m));
 }
 
 // Why a file is refused whose first byte is no genre digit; read under some genre, its

@@ -53,7 +53,7 @@ IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas, const std::optional<s
         std::string bytes;
         result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
         if (result) result = readPuzzleBytes(m, bytes, genre);
-        m.currentFileName = result ? *chosen : std::string(20, ' ');
+        m.currentFileName = result ? *chosen : std::string();
         if (!result) result.reason = cannotOpenMessage(*chosen, result.reason);
     }
     m.startTime = m.clock();

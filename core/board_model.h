@@ -116,9 +116,9 @@ class BoardModel {
     int16_t selectedValue = 0;
     std::string saveFolderRoot;  // set by the program; empty in tests until they choose one
     std::string saveFolder;
-    std::string currentFileName;
-    int changedFlag = 0;   // 2 = something placed or to check again, 0 = settled
-    int outcomeState = 0;  // 2 = proceeds or ended normally, 0 = stopped
+    std::string currentFileName;  // empty: no current file
+    int changedFlag = 0;          // 2 = something placed or to check again, 0 = settled
+    int outcomeState = 0;         // 2 = proceeds or ended normally, 0 = stopped
     int filledCount = 0;
     int dirtyFlag = 0;
     std::atomic<int> tentativeFlag{0};  // a second analyse press clears it during a run

@@ -2,6 +2,7 @@
 // Plain file operations of the engine. Writes go to a temporary file in the same folder
 // and replace the target only when complete and flushed; renames never replace a file.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::string cannotCreateMessage(const std::string& path, const std::string& reas
 // The temporary file is ".<name>.writing-XXXXXX": hidden, so the load dialog never lists
 // it, and locked while it is written, so a stale one can be told from one in progress.
 IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
+// A write as the engine makes it; tests put failing ones in.
+using FileWriter = std::function<IoResult(const std::string& path, const std::string& bytes)>;
 // Deletes the temporary files that writes in this folder left when their process was
 // killed: unlocked, and older than a few seconds. Every program calls it at start for
 // its save folder.

@@ -87,7 +87,7 @@ template <class V>
 void clearBoard(LargeModel<V>& m, Canvas& canvas) {
     statusReset(m, canvas);
     m.tentativeFlag = 0;
-    m.currentFileName = std::string(20, ' ');
+    m.currentFileName.clear();
     whiteOut(m, canvas);
     m.clearUpTo(m.entrySlot);
 }

@@ -20,6 +20,7 @@
 
 #include "core/assumption_stack.h"
 #include "core/file_io.h"
+#include "core/save_folder.h"
 #include "large/board_view.h"
 #include "large/puzzle_file.h"
 
@@ -330,18 +331,13 @@ void applyBreakState(LargeModel<V>& m, const BreakState& b) {
 template <class V>
 IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas) {
     const int before = m.elapsedSeconds;
-    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
-    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    const std::string path = m.saveFolder + "/" + breakFileName(m, before);
     m.currentTime = m.clock();
     const int elapsed =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
-    IoResult r = m.writeFile(path, breakFileContents(m, elapsed));
-    if (r) {
-        m.currentBreakFile = path;
-    } else {
-        r.reason = cannotCreateMessage(path, r.reason);
-    }
+    std::string path;
+    IoResult r = writeIntoSaveFolder(m, breakFileName(m, before), breakFileContents(m, elapsed),
+                                     path, m.writeFile);
+    if (r) m.currentBreakFile = path;
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);
     return r;

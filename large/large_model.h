@@ -34,8 +34,6 @@ class LargeModel : public BoardModel<V> {
   public:
     static constexpr int kUnits = 3 * V::kSide;
 
-    LargeModel() { this->currentFileName = std::string(20, ' '); }
-
     // Units the check and the duplicate scans hold to: the diagonals too while ana16's
     // option is on.
     unsigned unitsInForce() const {
@@ -57,7 +55,7 @@ class LargeModel : public BoardModel<V> {
     // Told of a break file that could not be written, on the worker, while the run goes on.
     std::function<void(const std::string&)> tellBreakError;
     // Every break file is written through this; tests put a failing one in.
-    std::function<IoResult(const std::string&, const std::string&)> writeFile = writeFileAtomically;
+    FileWriter writeFile = writeFileAtomically;
     bool writesBreakFiles = true;  // dry runs (anabatch without --save) write none
     // A break file was loaded and its search not yet taken up: only then does an analyse
     // resume. After a run the layers below the entry layer no longer hold a search.

@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "core/file_names.h"
 #include "core/outcome.h"
+#include "core/save_folder.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -78,15 +79,7 @@ std::string puzzleFileContents(const LargeModel<V>& m) {
 // reason.
 template <class V>
 IoResult writePuzzleFile(LargeModel<V>& m) {
-    if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
-    if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    const std::string path = m.saveFolder + "/" + puzzleFileName(m);
-    IoResult r = writeFileAtomically(path, puzzleFileContents(m));
-    // A file that was not written is nobody's current file: a later verdict must not
-    // rename an older file of that name.
-    m.currentFileName = r ? path : std::string(20, ' ');
-    if (!r) r.reason = cannotCreateMessage(path, r.reason);
-    return r;
+    return writeCurrentFile(m, puzzleFileName(m), puzzleFileContents(m));
 }
 
 // Sets the entry layer (and ana16's diagonal option) from the bytes of a puzzle file,

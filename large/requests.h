@@ -66,7 +66,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
             result.reason = cannotOpenMessage(*chosen, result.reason);
         }
     }
-    if (!result) m.currentFileName = std::string(20, ' ');
+    if (!result) m.currentFileName.clear();
     m.startTime = m.clock();
     m.currentTime = m.startTime;
     m.breakPeriod =

@@ -466,7 +466,7 @@ TEST(ColourFile, LoadRefusesAnUnknownGenreNamingTheFile) {
     EXPECT_EQ(r.reason,
               "ファイル " + bad +
                   " は開けません: 先頭のバイト「6」はジャンル番号 1 から 5 のどれでもありません");
-    EXPECT_EQ(m->currentFileName, std::string(20, ' '));
+    EXPECT_EQ(m->currentFileName, "");
     const std::string empty = layerText(*freshModel<Colour9>(folder), written->entrySlot);
     EXPECT_EQ(layerText(*m, m->entrySlot), empty);
     EXPECT_EQ(layerText(*m, m->kColourSlot), empty);
@@ -483,7 +483,7 @@ TEST(ColourFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     const IoResult r = writePuzzleFile(*m);
     ASSERT_FALSE(r);
     const std::string path = m->saveFolder + "/1通常" + std::string(12, ']') + "+.txt";
-    EXPECT_EQ(m->currentFileName, std::string(20, ' ')) << "no current file: nothing was written";
+    EXPECT_EQ(m->currentFileName, "") << "no current file: nothing was written";
     EXPECT_EQ(r.reason.rfind("ファイル " + path + " を作成できません: ", 0), 0u) << r.reason;
     EXPECT_GT(r.reason.size(), ("ファイル " + path + " を作成できません: ").size()) << r.reason;
     EXPECT_EQ(readWhole(plain), "x");

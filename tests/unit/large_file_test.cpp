@@ -144,7 +144,7 @@ TEST(LargeFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     ASSERT_FALSE(r);
     const std::string path = f.m.saveFolder + "/" + std::string(15, ']') + ".txt";
     // Not written, so not current: a later verdict must not rename an older file there.
-    EXPECT_EQ(f.m.currentFileName, std::string(20, ' '));
+    EXPECT_EQ(f.m.currentFileName, "");
     EXPECT_EQ(r.reason.rfind("ファイル " + path + " を作成できません", 0), 0u) << r.reason;
 }
 
@@ -379,7 +379,7 @@ TEST(LargeLoad, NothingChosenOrAMissingFileReadsNothing) {
         EXPECT_EQ(static_cast<bool>(r), !chosen) << chosen.value_or("cancelled");
         if (chosen) {
             EXPECT_NE(r.reason.find(*chosen), std::string::npos) << r.reason;
-            EXPECT_EQ(f.m.currentFileName, std::string(20, ' '));
+            EXPECT_EQ(f.m.currentFileName, "");
         }
         EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<Large15>(0));
         EXPECT_EQ(f.m.dirtyFlag, 0);

@@ -131,7 +131,7 @@ TYPED_TEST(LargeView, ClearBoardEmptiesEveryLayerButKeepsTheSelectionAndFlags) {
         }
     }
     EXPECT_EQ(left, 0);
-    EXPECT_EQ(m.currentFileName, std::string(20, ' '));
+    EXPECT_EQ(m.currentFileName, "");
     EXPECT_EQ(m.tentativeFlag, 0);
     EXPECT_EQ(m.stack[3], 0);
     EXPECT_EQ(this->canvas.label(2), "");

@@ -568,7 +568,7 @@ void ColourFormTest::loadThatFailsOrIsCancelled() {
     QVERIFY(w.dialogs.messages[1].find(genre6) != std::string::npos);
     QVERIFY(w.dialogs.messages[1].find("「6」") != std::string::npos);
     QCOMPARE(w.model().countValues(w.model().entrySlot), 0);
-    QCOMPARE(w.model().currentFileName, std::string(20, ' '));
+    QCOMPARE(w.model().currentFileName, std::string());
     w.pickValue(5);
     w.clickCell(3, 3);
     QCOMPARE(w.value(3, 3), int16_t{5});
