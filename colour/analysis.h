@@ -362,7 +362,8 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
         [&] {
             if constexpr (V::kSide == 9) canvas.setFontSize(15);
             canvas.setBrushColour(colour::kWhite);  // the status line, as the elapsed time
-            canvas.textOut(20, 410, "仮定法" + std::to_string(m.solutionCount) + "回目");
+            canvas.textOut(ColourDrawing::kCounterX, ColourDrawing::kStatusY,
+                           "仮定法" + std::to_string(m.solutionCount) + "回目");
             stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap,
                            text::kSeveralAnswers, assumptionCount(m));
         });

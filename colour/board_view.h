@@ -36,8 +36,8 @@ template <class V>
 void statusReset(ColourModel<V>& m, Canvas& canvas) {
     for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
     canvas.setBrushColour(colour::kWhite);
-    canvas.textOut(20, 410, text::kBlankStatus);
-    canvas.textOut(220, 410, text::kBlankStatus);
+    canvas.textOut(ColourDrawing::kCounterX, ColourDrawing::kStatusY, text::kBlankStatus);
+    canvas.textOut(ColourDrawing::kElapsedX, ColourDrawing::kStatusY, text::kBlankStatus);
     m.shownElapsed = -1;
     clearStack(m);
 }
@@ -106,7 +106,8 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
         // On the window's white below the board, not on the last cell's paint, where
         // green could not be read.
         canvas.setBrushColour(colour::kWhite);
-        canvas.textOut(220, 410, text::kElapsed + std::to_string(seconds) + text::kSeconds);
+        canvas.textOut(D.kElapsedX, D.kStatusY,
+                       text::kElapsed + std::to_string(seconds) + text::kSeconds);
     }
     canvas.endUpdate();
 }

@@ -25,6 +25,8 @@ constexpr uint32_t rgb(int r, int g, int b) {
 
 // Where a program draws, in client pixels and points.
 struct ColourDrawing {
+    // The status line below the board: the solution counter and the elapsed time.
+    static constexpr int kStatusY = 410, kCounterX = 20, kElapsedX = 220;
     int pitch, textLeft, textTop;  // cell text position: pitch * (c - 1) + textLeft, ...
     int twoDigitShift;             // values from 10 on start this much further left
     // The cell background and the white-out, relative to the text position.

@@ -62,7 +62,9 @@ void statusReset(LargeModel<V>& m, Canvas& canvas) {
     constexpr LargeDrawing d = V::kDrawing;
     for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
     canvas.setBrushColour(ana::colour::kWhite);
-    for (int x : {20, 220, 420}) canvas.textOut(x, d.statusY, text::kBlankStatus);
+    for (int x : {d.kCounterX, d.kElapsedX, d.kCountX}) {
+        canvas.textOut(x, d.statusY, text::kBlankStatus);
+    }
     clearStack(m);
     m.unitWeights.fill(0);
     m.unitMarks.fill(0);
@@ -166,9 +168,9 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
     canvas.setBrushColour(ana::colour::kWhite);
     canvas.setFontSize(d.statusSize);
     canvas.setFontColour(colour::kTimeGreen);
-    canvas.textOut(220, d.statusY, "経過時間" + std::to_string(m.elapsedSeconds) + "秒");
+    canvas.textOut(d.kElapsedX, d.statusY, "経過時間" + std::to_string(m.elapsedSeconds) + "秒");
     canvas.setFontColour(colour::kCounter);
-    if (m.solutionCount > 0) canvas.textOut(20, d.statusY, counterText(m.solutionCount));
+    if (m.solutionCount > 0) canvas.textOut(d.kCounterX, d.statusY, counterText(m.solutionCount));
     if (!d.listNeedsAnalysed || m.analysedFlag == 1) {
         canvas.fillRect(
             Rect{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop});

@@ -240,7 +240,8 @@ void consistencyCheck(LargeModel<V>& m, Canvas& canvas) {
             progressDisplay(m, canvas);
             boardRedraw(m, canvas);
             canvas.setFontColour(colour::kCounter);
-            canvas.textOut(20, V::kDrawing.statusY, counterText(m.solutionCount));
+            canvas.textOut(V::kDrawing.kCounterX, V::kDrawing.statusY,
+                           counterText(m.solutionCount));
             stepOnBelowCap(m, canvas, m.solutionCount < kSolutionCap, text::kSeveralAnswers,
                            assumptionCount(m));
         });

@@ -40,6 +40,9 @@ struct LargeRulesTable {
 
 // Where a program draws, in client pixels and points.
 struct LargeDrawing {
+    // The status line's places: the solution counter, the elapsed time, and a third that
+    // the status reset blanks too.
+    static constexpr int kCounterX = 20, kElapsedX = 220, kCountX = 420;
     int pitch, origin, faceWidth, faceHeight;
     int valueSize;  // board values
     // Values from 10 on: the value size would run two digits past the cell face over the
