@@ -360,7 +360,9 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
         },
         [&] { stepOn(m); },
         [&] {
-            if constexpr (V::kSide == 9) canvas.setFontSize(15);
+            if constexpr (V::kProgram.counterSize != 0) {
+                canvas.setFontSize(V::kProgram.counterSize);
+            }
             canvas.setBrushColour(colour::kWhite);  // the status line, as the elapsed time
             canvas.textOut(ColourDrawing::kCounterX, ColourDrawing::kStatusY,
                            "仮定法" + std::to_string(m.solutionCount) + "回目");
@@ -378,7 +380,7 @@ struct SearchRules {
     PushResult push(ColourModel<V>& m) { return pushFirstEmpty(m); }
     void beforeFirstPush(ColourModel<V>&) {}
     void afterFirstPush(ColourModel<V>& m, Canvas&) {
-        if constexpr (V::kSide == 9) m.startTime = m.clock();
+        if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
     }
     void roundStart(ColourModel<V>& m, Canvas& canvas) { fullRedraw(m, canvas); }
     void afterAbort(ColourModel<V>&, Canvas&) {}
@@ -427,7 +429,7 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     m.copyLayer(m.workingSlot, m.entrySlot);
     propagateUntilSettled(m);
     m.copyLayer(m.answerSlot, m.workingSlot);
-    if constexpr (V::kSide == 9) m.startTime = m.clock();
+    if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
     if (m.filledCount < cells && !hasCellWithoutValue(m)) {
         SearchRules<V, Check> rules{check};
         const SearchCounts counts = searchRounds(m, canvas, rules);
@@ -456,9 +458,9 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
         fullRedraw(m, canvas);
         return end();
     }
-    if constexpr (V::kSide == 9) fullRedraw(m, canvas);
+    if constexpr (V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
     m.copyLayer(m.workingSlot, m.answerSlot);
-    if constexpr (V::kSide != 9) fullRedraw(m, canvas);
+    if constexpr (!V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
     // Anything but one clean answer leaves what is known as a "仮" puzzle; a complete
     // board that breaks a rule is no answer either.
     const bool oneAnswer = m.filledCount == cells && m.solutionCount <= 1 && solved;

@@ -52,6 +52,13 @@ struct ColourProgram {
     const char* paritySuffix;
     const char* boxOptionCaption;
     std::array<const char*, 13> countMessages;  // per colour 1..N
+    // Where the two programs differ beyond their sizes.
+    int nameRows;               // rows of the entry layer a file name is made of
+    const char* nameSeparator;  // after each column's value in a file name
+    bool fullColourDownFirst;   // ﾌﾙｶﾗｰ numbers a box's positions down its columns first
+    bool clockFromSearch;       // the clock starts with the search, not at the button
+    int counterSize;            // the solution counter's font size, 0: as it stands
+    bool redrawBeforeAnswer;    // the last redraw comes before the answer is the working layer
 };
 
 // clang-format off
@@ -67,7 +74,8 @@ struct Colour9 : VariantOf<kColour9> {
         "３ｘ３有り",
         {"", "黄緑が0か9でないです", "緑色が0か9でないです", "水色が0か9でないです",
          "紫色が0か9でないです", "桃色が0か9でないです", "赤色が0か9でないです",
-         "橙色が0か9でないです", "黄色が0か9でないです", "灰色が0か9でないです", "", "", ""}};
+         "橙色が0か9でないです", "黄色が0か9でないです", "灰色が0か9でないです", "", "", ""},
+        2, "", true, true, 15, true};
     static constexpr ColourDrawing kDrawing{
         40, 27, 23, 0, -4, 0, 31, 35, 34, 25, 15, true, false,
         {rgb(255, 255, 255), rgb(0xE8, 0xFF, 0xB0), rgb(0xC0, 0xFF, 0xD0), rgb(0xB8, 0xFF, 0xFF),
@@ -88,7 +96,8 @@ struct Colour12 : VariantOf<kColour12> {
         {"", "赤色が0か12でないです", "橙色が0か12でないです", "黄色が0か12でないです",
          "黄緑が0か12でないです", "緑色が0か12でないです", "水色が0か12でないです",
          "空色が0か12でないです", "青色が0か12でないです", "紫色が0か12でないです",
-         "赤紫が0か12でないです", "紅色が0か12でないです", "灰色が0か12でないです"}};
+         "赤紫が0か12でないです", "紅色が0か12でないです", "灰色が0か12でないです"},
+        1, "]", false, false, 0, false};
     static constexpr ColourDrawing kDrawing{
         32, 18, 13, 7, -8, -3, 21, 26, 26, 18, 18, false, true,
         {rgb(255, 255, 255), rgb(0xFF, 0x40, 0x40), rgb(0xFF, 0xA0, 0x40), rgb(0xFF, 0xFF, 0x40),

@@ -11,10 +11,11 @@ namespace ana::colour {
 // ﾌﾙｶﾗｰ's colours: the cells at one position of every box form one colour region.
 template <class V>
 constexpr int fullColourAt(int column, int row) {
-    if constexpr (V::kSide == 9) {
-        return 3 * ((column - 1) % 3) + (row - 1) % 3 + 1;
+    constexpr int w = V::kBoxWidth, h = V::kBoxHeight;
+    if constexpr (V::kProgram.fullColourDownFirst) {
+        return h * ((column - 1) % w) + (row - 1) % h + 1;
     } else {
-        return 4 * ((row - 1) % 3) + (column - 1) % 4 + 1;
+        return w * ((row - 1) % h) + (column - 1) % w + 1;
     }
 }
 

@@ -60,12 +60,12 @@ int16_t valueOfCharacter(char ch) {
 template <class V>
 std::string puzzleFileName(const ColourModel<V>& m) {
     std::string name = genreText(m.genre.load());
-    const int rows = V::kSide == 9 ? 2 : 1;
+    const int rows = V::kProgram.nameRows;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int v = m.at(c, r, m.entrySlot);
             if (v != 0) name += std::to_string(v);
-            if (V::kSide != 9) name += "]";
+            name += V::kProgram.nameSeparator;
         }
         name += "+";
     }

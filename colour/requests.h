@@ -95,7 +95,7 @@ bool analyseRequest(ColourModel<V>& m, Canvas& canvas) {
         canvas.setLabel(3, *fault);
         return false;
     }
-    if constexpr (V::kSide != 9) m.startTime = m.clock();
+    if constexpr (!V::kProgram.clockFromSearch) m.startTime = m.clock();
     m.runningFlag = 1;
     return true;
 }

@@ -192,7 +192,7 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     }
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);
-    if (V::kDiagonals) m.copyLayer(m.workingSlot, m.answerSlot);
+    if (V::kDrawing.workingTakesAnswer) m.copyLayer(m.workingSlot, m.answerSlot);
     m.copyLayer(m.entrySlot, m.answerSlot);
     if (m.filledCount != cells || m.solutionCount > 1) {
         m.tentativeFlag = 1;

@@ -56,6 +56,10 @@ struct LargeDrawing {
     // (y = 15p + offset).
     int listLeft, listTop, listRight, listBottom;
     int listFirst[3], listX[3], listYOffset[3];
+    // ana16's ways: the load draws the puzzle with a board redraw instead of value by
+    // value; the abort button also forgets the analysis; the run's end puts the answer
+    // into the working layer too.
+    bool loadRedraws, abortForgetsAnalysed, workingTakesAnswer;
     int faceX(int column) const { return origin + pitch * (column - 1); }
     int faceY(int row) const { return origin + pitch * (row - 1); }
 };
@@ -81,7 +85,7 @@ struct Large15 : VariantOf<kLarge15> {
         10, sizes(2, 4), sizes(2, 3), sizes(2, 4), sizes(2, 3), 4, 4, 4, true, false};
     static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 15, 520, 11, 19, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}};
+                                           {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
                                        8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
                                        530, 436, 557, 460, 530, 436, 19};
@@ -91,7 +95,7 @@ struct Large16 : VariantOf<kLarge16> {
         10, sizes(2, 3), sizes(2, 3), sizes(2, 3), sizes(2, 3), 3, 3, 1, false, false};
     static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 12, 410, 13, 0, true,
                                            430, 340, 700, 550, {2, 9, 16}, {430, 510, 590},
-                                           {310, 205, 100}};
+                                           {310, 205, 100}, true, true, true};
     static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
                                        8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
                                        520, 270, 550, 297, 520, 270, 20};
@@ -101,7 +105,7 @@ struct Large25 : VariantOf<kLarge25> {
         40, sizes(2, 4), sizes(2, 4), sizes(2, 5), sizes(2, 5), 4, 5, 2, true, false};
     static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 10, 520, 12, 0, true,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}};
+                                           {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
                                        {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
                                        530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 18};
@@ -111,7 +115,7 @@ struct Large28 : VariantOf<kLarge28> {
         15, sizes(2, 6), sizes(2, 4), sizes(2, 7), sizes(2, 4), 6, 7, 2, true, true};
     static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 9, 520, 11, 11, false,
                                            520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}};
+                                           {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
                                        {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
                                        600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 19};

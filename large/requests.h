@@ -60,7 +60,9 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
         if (result) {
             m.currentFileName = *chosen;
             readPuzzleBytes(m, bytes, [&](int c, int r, int v) {
-                if (!V::kDiagonals) drawValue<V>(m, canvas, c, r, v, ana::colour::kBlack);
+                if (!V::kDrawing.loadRedraws) {
+                    drawValue<V>(m, canvas, c, r, v, ana::colour::kBlack);
+                }
             });
         } else {
             result.reason = cannotOpenMessage(*chosen, result.reason);
@@ -71,7 +73,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
     m.currentTime = m.startTime;
     m.breakPeriod =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset) / 200;
-    if (V::kDiagonals || (chosen && namesBreakFile(*chosen))) {
+    if (V::kDrawing.loadRedraws || (chosen && namesBreakFile(*chosen))) {
         progressDisplay(m, canvas);
         boardRedraw(m, canvas);
     }
@@ -129,7 +131,7 @@ void displayRequest(LargeModel<V>& m, Canvas& canvas) {
 template <class V>
 void abortRequest(LargeModel<V>& m) {
     m.abortFlag = 0;
-    if (V::kDiagonals) m.analysedFlag = 0;
+    if (V::kDrawing.abortForgetsAnalysed) m.analysedFlag = 0;
 }
 
 }  // namespace ana::large
