@@ -10,7 +10,7 @@
 #include "classic/board_view.h"
 #include "classic/classic_layout.h"
 #include "classic/details_view.h"
-#include "classic/file_requests.h"
+#include "classic/requests.h"
 #include "core/clock.h"
 #include "platform/image_canvas.h"
 

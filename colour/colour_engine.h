@@ -2,7 +2,7 @@
 // The colour programs' analysis run as the window and anabatch start it, compiled once
 // per program in colour_engine.cpp.
 
-#include "colour/analysis.h"
+#include "colour/analysis_run.h"
 
 namespace ana::colour {
 

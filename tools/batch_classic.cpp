@@ -2,7 +2,7 @@
 
 #include "batch.h"
 #include "classic/analysis_run.h"
-#include "classic/file_requests.h"
+#include "classic/requests.h"
 #include "core/file_io.h"
 
 namespace anabatch {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "colour/analysis.h"
+#include "colour/analysis_run.h"
 
 namespace ana::testing {
 

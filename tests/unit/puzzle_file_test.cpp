@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "classic/file_requests.h"
+#include "classic/requests.h"
 #include "classic/result_files.h"
 #include "classic_fixture.h"
 

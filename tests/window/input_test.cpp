@@ -15,7 +15,7 @@
 #include "../unit/odd_files.h"
 #include "classic/board_input.h"
 #include "classic/board_picture.h"
-#include "classic/file_requests.h"
+#include "classic/requests.h"
 #include "classic/form1.h"
 #include "classic/board_view.h"
 #include "classic/result_files.h"

@@ -1,13 +1,6 @@
 #pragma once
-// The colour programs' analysis: the propagation pass, the consistency check on value
-// masks, the search rules (the first empty cell is the next assumption, the fixed
-// solution cap) and the run from the analyse button to the verdict.
-//
-// Every unit in force takes part everywhere: rows and columns, the boxes with the box
-// option, the diagonals with the diagonal option, the colour regions under ﾂｰﾄﾝｶﾗｰ,
-// ジグザグ and ﾌﾙｶﾗｰ. Under 偶数奇数 an even cell (colour 1) holds even values and an odd
-// cell (no colour) odd ones: the singles follow the rule, and an assumed value or a
-// board that breaks it is a clash like a repeat in a unit.
+// The colour programs' consistency check on value masks: the newest assumption against
+// its units, then a fill and a scan of the whole board, with ana12c's box techniques.
 
 #include <array>
 #include <bit>
@@ -16,131 +9,17 @@
 #include <string>
 
 #include "colour/board_view.h"
-#include "colour/colour_model.h"
+#include "colour/propagation.h"
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
-#include "core/file_io.h"
-#include "core/marks.h"
 #include "core/outcome.h"
-#include "core/run_report.h"
 #include "core/search.h"
-#include "core/solutions.h"
 
 namespace ana::colour {
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青・緑はＯＫ";
-inline constexpr const char* kAssumedAnswer = "青はＯＫ";
 }  // namespace text
-
-// What the analysis reads of the published settings, taken once per pass or check.
-struct Rules {
-    unsigned units;
-    bool parity;         // 偶数奇数
-    bool boxTechniques;  // ana12c with the box option
-};
-
-template <class V>
-Rules readRules(const ColourModel<V>& m) {
-    const unsigned units = m.unitsInForce();
-    return Rules{units, m.genre.load(std::memory_order_relaxed) == Genre::EvenOdd,
-                 V::kProgram.boxTechniques && (units & kBoxUnits) != 0};
-}
-
-// The values as bits 1..N, all of them, the even ones, the odd ones.
-template <class V>
-constexpr uint32_t kAllValues = ((1u << (V::kSide + 1)) - 1) & ~1u;
-template <class V>
-constexpr uint32_t kEvenValues = kAllValues<V> & 0x55555554u;
-template <class V>
-constexpr uint32_t kOddValues = kAllValues<V> & 0xAAAAAAAAu;
-
-// The single a cell takes given its excluded values, or 0. Under 偶数奇数 an even or odd
-// cell takes the one value of its parity left, a cell of another colour nothing; else the
-// one value left.
-template <class V>
-int singleFor(const ColourModel<V>& m, int c, int r, uint32_t excluded, bool parity) {
-    uint32_t open = kAllValues<V> & ~excluded;
-    if (parity) {
-        const int p = m.parityOf(c, r);
-        if (p == 0) return 0;
-        open &= p == 2 ? kEvenValues<V> : kOddValues<V>;
-    }
-    return open != 0 && (open & (open - 1)) == 0 ? std::countr_zero(open) : 0;
-}
-
-// The candidate flags 1..N of a cell as bits.
-template <class V>
-uint32_t flagBits(const ColourModel<V>& m, int c, int r) {
-    uint32_t bits = 0;
-    for (int v = 1; v <= V::kSide; ++v) bits |= static_cast<uint32_t>(m.at(c, r, v) == 1) << v;
-    return bits;
-}
-
-// One propagation pass: flags from nothing over every unit in force, then the singles,
-// which update no flag until the next pass.
-template <class V>
-void propagationPass(ColourModel<V>& m) {
-    const Rules rules = readRules(m);
-    m.clearUpTo(V::kSide);
-    markUnits(m, m.units, rules.units);
-    m.filledCount = 0;
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            int16_t& cell = m.at(c, r, m.workingSlot);
-            if (cell == 0) {
-                if (const int v = singleFor(m, c, r, flagBits(m, c, r), rules.parity); v != 0) {
-                    cell = static_cast<int16_t>(v);
-                    m.changedFlag = 2;
-                }
-            }
-            if (cell != 0) ++m.filledCount;
-        }
-    }
-}
-
-template <class V>
-void propagateUntilSettled(ColourModel<V>& m) {
-    m.changedFlag = 2;
-    while (m.changedFlag == 2) {
-        m.changedFlag = 0;
-        propagationPass(m);
-    }
-}
-
-// After the first propagation: an empty cell with no value left (of its parity, under
-// 偶数奇数) means no solution. The push takes any empty cell, so the search would only
-// try every value there in vain.
-template <class V>
-bool hasCellWithoutValue(const ColourModel<V>& m) {
-    const bool parity = readRules(m).parity;
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            if (m.at(c, r, m.workingSlot) != 0) continue;
-            uint32_t open = kAllValues<V> & ~flagBits(m, c, r);
-            if (parity && m.parityOf(c, r) != 0) {
-                open &= m.parityOf(c, r) == 2 ? kEvenValues<V> : kOddValues<V>;
-            }
-            if (open == 0) return true;
-        }
-    }
-    return false;
-}
-
-// True when a unit in force holds a value twice, or under 偶数奇数 a cell holds a value of
-// the wrong parity.
-template <class V>
-bool breaksRules(const ColourModel<V>& m, int slot, const Rules& rules) {
-    if (hasRepeatedValue(m, m.units, slot, rules.units)) return true;
-    if (!rules.parity) return false;
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const int v = m.at(c, r, slot);
-            if (v >= 1 && v <= V::kSide && m.breaksParity(c, r, v)) return true;
-        }
-    }
-    return false;
-}
 
 // The first four assumed values as decimal digits; in ana12c a value of 10..12 adds two
 // digits' worth (12, 3, 10, 5 read 12405).
@@ -151,18 +30,6 @@ long long assumptionCount(const ColourModel<V>& m) {
     for (int k = 2; k <= 5; ++k) count = count * 10 + E::value(m.stack[k]);
     return count;
 }
-
-// The first empty working cell, rows outer; value 1 first.
-template <class V>
-PushResult pushFirstEmpty(ColourModel<V>& m) {
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            if (m.at(c, r, m.workingSlot) == 0) return pushEntry(m, r, c);
-        }
-    }
-    return PushResult::NoCell;
-}
-
 namespace detail {
 
 // The top cell against the units in force that hold it: its row and column, its box,
@@ -369,109 +236,6 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
             stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap,
                            text::kSeveralAnswers, assumptionCount(m));
         });
-}
-
-// The colour family's search: the first empty cell, a full redraw every round; ana12c
-// leaves the round as soon as a check stops the run, ana9c settles it first.
-template <class V, class Check>
-struct SearchRules {
-    Check check;
-    static constexpr bool kLeaveAtAbort = V::kProgram.leaveRoundAtStop;
-    PushResult push(ColourModel<V>& m) { return pushFirstEmpty(m); }
-    void beforeFirstPush(ColourModel<V>&) {}
-    void afterFirstPush(ColourModel<V>& m, Canvas&) {
-        if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
-    }
-    void roundStart(ColourModel<V>& m, Canvas& canvas) { fullRedraw(m, canvas); }
-    void afterAbort(ColourModel<V>&, Canvas&) {}
-    // Never met: the push takes any empty cell, and the stack holds more entries than
-    // the board has cells.
-    void stopped(ColourModel<V>&, Canvas&, StopReason) {}
-};
-
-struct RunOptions {
-    FileActions files;
-};
-
-// Writes the puzzle file; set by the program (the file format lives beside the window),
-// so that the run needs no more than a way to save.
-template <class V>
-using PuzzleWriter = IoResult (*)(ColourModel<V>&);
-
-// The whole run on the calling thread, after the analyse button's checks passed. The
-// running flag must be 1; it is 0 and the abort flag 1 when this returns, after the
-// outcome, the redraw and the files.
-template <class V, class Check = void (*)(ColourModel<V>&, Canvas&)>
-RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, Check check,
-                      const RunOptions& options = {}) {
-    constexpr int cells = V::kSide * V::kSide;
-    RunReport report;
-    const double began = nowDays();
-    auto end = [&] {
-        report.seconds = (nowDays() - began) * 86400.0;
-        m.abortFlag = 1;
-        m.runningFlag = 0;
-        return report;
-    };
-    statusReset(m, canvas);
-    whiteOut(m, canvas);
-    m.abortFlag = 1;
-    if (options.files.enabled) {
-        if (IoResult r = write(m); !r) {
-            report.error = r.reason;
-            return end();
-        }
-    }
-    m.dirtyFlag = 0;
-    m.solutionCount = 0;
-    m.outcomeState = 2;
-    m.clearUpTo(m.workingSlot);
-    m.copyLayer(m.workingSlot, m.entrySlot);
-    propagateUntilSettled(m);
-    m.copyLayer(m.answerSlot, m.workingSlot);
-    if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
-    if (m.filledCount < cells && !hasCellWithoutValue(m)) {
-        SearchRules<V, Check> rules{check};
-        const SearchCounts counts = searchRounds(m, canvas, rules);
-        report.checks = counts.checks;
-        report.rounds = counts.rounds;
-    }
-    m.finishedFlag = 1;
-    m.abortFlag = 1;
-
-    // An aborted search has not shown that the answer it found is the only one.
-    const OutcomeRules outcome{text::kAssumedAnswer, true, false, 0};
-    bool solved = false;
-    outcomeStep(m, canvas, options.files, outcome,
-                [&](int slot) { return solved = !breaksRules(m, slot, readRules(m)); });
-    report.answer.clear();
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const int v = m.at(c, r, m.answerSlot);
-            report.answer += v >= 1 && v <= 9           ? static_cast<char>('0' + v)
-                             : v >= 10 && v <= V::kSide ? static_cast<char>('a' + v - 10)
-                                                        : ' ';
-        }
-    }
-    if (m.outcomeState == 0) {
-        m.clearUpTo(m.workingSlot);
-        fullRedraw(m, canvas);
-        return end();
-    }
-    if constexpr (V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
-    m.copyLayer(m.workingSlot, m.answerSlot);
-    if constexpr (!V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
-    // Anything but one clean answer leaves what is known as a "仮" puzzle; a complete
-    // board that breaks a rule is no answer either.
-    const bool oneAnswer = m.filledCount == cells && m.solutionCount <= 1 && solved;
-    if (!oneAnswer) {
-        m.copyLayer(m.entrySlot, m.workingSlot);
-        m.tentativeFlag = 1;
-        if (options.files.enabled) {
-            if (IoResult r = write(m); !r) report.error = r.reason;
-        }
-    }
-    return end();
 }
 
 }  // namespace ana::colour

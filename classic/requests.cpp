@@ -1,4 +1,4 @@
-#include "classic/file_requests.h"
+#include "classic/requests.h"
 
 #include "classic/board_input.h"
 #include "classic/board_view.h"

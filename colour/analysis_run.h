@@ -1,0 +1,136 @@
+#pragma once
+// The colour programs' run: the search rules (the first empty cell is the next
+// assumption, the fixed solution cap) and the run from the analyse button to the verdict.
+
+#include <string>
+
+#include "colour/board_view.h"
+#include "colour/consistency_check.h"
+#include "colour/propagation.h"
+#include "core/assumption_stack.h"
+#include "core/canvas.h"
+#include "core/file_io.h"
+#include "core/outcome.h"
+#include "core/run_report.h"
+#include "core/search.h"
+
+namespace ana::colour {
+
+namespace text {
+inline constexpr const char* kAssumedAnswer = "青はＯＫ";
+}  // namespace text
+
+// The first empty working cell, rows outer; value 1 first.
+template <class V>
+PushResult pushFirstEmpty(ColourModel<V>& m) {
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            if (m.at(c, r, m.workingSlot) == 0) return pushEntry(m, r, c);
+        }
+    }
+    return PushResult::NoCell;
+}
+// The colour family's search: the first empty cell, a full redraw every round; ana12c
+// leaves the round as soon as a check stops the run, ana9c settles it first.
+template <class V, class Check>
+struct SearchRules {
+    Check check;
+    static constexpr bool kLeaveAtAbort = V::kProgram.leaveRoundAtStop;
+    PushResult push(ColourModel<V>& m) { return pushFirstEmpty(m); }
+    void beforeFirstPush(ColourModel<V>&) {}
+    void afterFirstPush(ColourModel<V>& m, Canvas&) {
+        if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
+    }
+    void roundStart(ColourModel<V>& m, Canvas& canvas) { fullRedraw(m, canvas); }
+    void afterAbort(ColourModel<V>&, Canvas&) {}
+    // Never met: the push takes any empty cell, and the stack holds more entries than
+    // the board has cells.
+    void stopped(ColourModel<V>&, Canvas&, StopReason) {}
+};
+
+struct RunOptions {
+    FileActions files;
+};
+
+// Writes the puzzle file; set by the program (the file format lives beside the window),
+// so that the run needs no more than a way to save.
+template <class V>
+using PuzzleWriter = IoResult (*)(ColourModel<V>&);
+
+// The whole run on the calling thread, after the analyse button's checks passed. The
+// running flag must be 1; it is 0 and the abort flag 1 when this returns, after the
+// outcome, the redraw and the files.
+template <class V, class Check = void (*)(ColourModel<V>&, Canvas&)>
+RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, Check check,
+                      const RunOptions& options = {}) {
+    constexpr int cells = V::kSide * V::kSide;
+    RunReport report;
+    const double began = nowDays();
+    auto end = [&] {
+        report.seconds = (nowDays() - began) * 86400.0;
+        m.abortFlag = 1;
+        m.runningFlag = 0;
+        return report;
+    };
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
+    m.abortFlag = 1;
+    if (options.files.enabled) {
+        if (IoResult r = write(m); !r) {
+            report.error = r.reason;
+            return end();
+        }
+    }
+    m.dirtyFlag = 0;
+    m.solutionCount = 0;
+    m.outcomeState = 2;
+    m.clearUpTo(m.workingSlot);
+    m.copyLayer(m.workingSlot, m.entrySlot);
+    propagateUntilSettled(m);
+    m.copyLayer(m.answerSlot, m.workingSlot);
+    if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
+    if (m.filledCount < cells && !hasCellWithoutValue(m)) {
+        SearchRules<V, Check> rules{check};
+        const SearchCounts counts = searchRounds(m, canvas, rules);
+        report.checks = counts.checks;
+        report.rounds = counts.rounds;
+    }
+    m.finishedFlag = 1;
+    m.abortFlag = 1;
+
+    // An aborted search has not shown that the answer it found is the only one.
+    const OutcomeRules outcome{text::kAssumedAnswer, true, false, 0};
+    bool solved = false;
+    outcomeStep(m, canvas, options.files, outcome,
+                [&](int slot) { return solved = !breaksRules(m, slot, readRules(m)); });
+    report.answer.clear();
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const int v = m.at(c, r, m.answerSlot);
+            report.answer += v >= 1 && v <= 9           ? static_cast<char>('0' + v)
+                             : v >= 10 && v <= V::kSide ? static_cast<char>('a' + v - 10)
+                                                        : ' ';
+        }
+    }
+    if (m.outcomeState == 0) {
+        m.clearUpTo(m.workingSlot);
+        fullRedraw(m, canvas);
+        return end();
+    }
+    if constexpr (V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
+    m.copyLayer(m.workingSlot, m.answerSlot);
+    if constexpr (!V::kProgram.redrawBeforeAnswer) fullRedraw(m, canvas);
+    // Anything but one clean answer leaves what is known as a "仮" puzzle; a complete
+    // board that breaks a rule is no answer either.
+    const bool oneAnswer = m.filledCount == cells && m.solutionCount <= 1 && solved;
+    if (!oneAnswer) {
+        m.copyLayer(m.entrySlot, m.workingSlot);
+        m.tentativeFlag = 1;
+        if (options.files.enabled) {
+            if (IoResult r = write(m); !r) report.error = r.reason;
+        }
+    }
+    return end();
+}
+
+}  // namespace ana::colour
