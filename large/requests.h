@@ -104,7 +104,8 @@ IoResult saveRequest(LargeModel<V>& m, Canvas& canvas) {
 }
 
 // Analyse, before the worker: the clock restarts from the elapsed-time offset, also
-// during a run. True when a run is to start; the running flag is then already 1.
+// during a run. True when a run is to start; the running flag is then already 1 and the
+// abort armed.
 template <class V>
 bool analyseRequest(LargeModel<V>& m) {
     m.analysedFlag = 1;
@@ -114,6 +115,9 @@ bool analyseRequest(LargeModel<V>& m) {
     m.elapsedSeconds = m.elapsedOffset;
     m.breakPeriod = m.elapsedSeconds / 200;
     if (m.runningFlag != 0) return false;
+    // An abort pressed while no run was active is forgotten here, on the button's thread,
+    // not by the worker: a close that follows the press at once must still be seen.
+    m.abortFlag = 1;
     m.runningFlag = 1;
     return true;
 }

@@ -475,6 +475,33 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
     }
 }
 
+// "中断" pressed while no run is active has no effect on the next run: it ends as it
+// would have and writes no break file. A close during a run (the window asks for the
+// abort right after starting the worker) still stops it at its first check.
+TEST(BreakFile, AnAbortWhileIdleLeavesTheNextRunAlone) {
+    const LargeCase* several = nullptr;
+    const auto cases = testing::largeCases("ana16");
+    for (const auto& c : cases) {
+        if (c.count >= 2 && c.count < 100) several = &c;
+    }
+    ASSERT_NE(several, nullptr);
+    const Outcome whole = uninterrupted<Large16>(*several);
+    Session<Large16> s;
+    testing::setLargeEntry(s.m, *several);
+    large::abortRequest(s.m);
+    EXPECT_EQ(outcomeOf(s, s.analyse()), whole);
+    EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());
+
+    Session<Large16> closing;
+    testing::setLargeEntry(closing.m, *several);
+    ASSERT_TRUE(large::analyseRequest(closing.m));
+    closing.m.abortFlag = 0;  // the close, before the worker has begun
+    auto rules = large::programRules<Large16>();
+    const RunReport r = large::runAnalysis(closing.m, closing.canvas, rules);
+    EXPECT_EQ(r.checks, 1);
+    EXPECT_EQ(breakFilesIn(closing.m.saveFolder).size(), 1u);
+}
+
 // An abort whose break file cannot be written names no break file.
 TEST(BreakFile, AFailedAbortWriteNamesNoFile) {
     Session<Large15> s;
