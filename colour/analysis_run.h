@@ -74,7 +74,6 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     };
     statusReset(m, canvas);
     whiteOut(m, canvas);
-    m.abortFlag = 1;
     if (options.files.enabled) {
         if (IoResult r = write(m); !r) {
             report.error = r.reason;

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <chrono>
-#include <thread>
 
 #include "colour/board_picture.h"
 
@@ -97,13 +95,10 @@ TForm1::~TForm1() {
     stopRun();
 }
 
-// A run re-arms the abort as it starts, so the request is repeated until the run has
-// taken it up; it ends at its next check.
+// The run ends at its next check: the analyse button armed the abort before the worker
+// began, so nothing re-arms it after this.
 void TForm1::stopRun() {
-    while (m_program.runningFlag() == 1) {
-        m_program.abortRequest();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (m_program.runningFlag() == 1) m_program.abortRequest();
     m_worker.reset();  // joins
 }
 

@@ -96,6 +96,9 @@ bool analyseRequest(ColourModel<V>& m, Canvas& canvas) {
         return false;
     }
     if constexpr (!V::kProgram.clockFromSearch) m.startTime = m.clock();
+    // An abort pressed while no run was active is forgotten here, on the button's thread,
+    // not by the worker: a close that follows the press at once must still be seen.
+    m.abortFlag = 1;
     m.runningFlag = 1;
     return true;
 }

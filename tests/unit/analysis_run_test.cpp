@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "classic/requests.h"
 #include "classic_fixture.h"
 #include "core/file_io.h"
 
@@ -166,7 +167,7 @@ TEST(AnalysisRun, LimitTwoStopsAtTheFirstSolutionAndCountsItOnce) {
 
 TEST(AnalysisRun, AbortRequestedBeforeTheRunStopsAfterTheFirstRound) {
     RunFixture f;
-    f.m.abortFlag = 0;  // pressed while no run was active
+    f.m.abortFlag = 0;  // pressed (or the window closed) after "解析", before the worker began
     const RunReport r = f.run(kSeventeenClues);
     EXPECT_EQ(r.rounds, 1);
     EXPECT_EQ(f.m.outcomeState, 0);
@@ -179,6 +180,16 @@ TEST(AnalysisRun, AbortRequestedBeforeTheRunStopsAfterTheFirstRound) {
     g.m.abortFlag = 0;
     g.run(kSinglesOnly);
     EXPECT_EQ(g.canvas.label(2), "かんぺき");
+
+    // Pressed while no run was active: the analyse button forgets it, and the run ends as
+    // it would have.
+    RunFixture h;
+    h.m.abortFlag = 0;
+    ASSERT_TRUE(classic::analyseRequest(h.m));
+    EXPECT_EQ(h.m.abortFlag, 1);
+    h.run(kSeventeenClues);
+    EXPECT_EQ(h.m.outcomeState, 2);
+    EXPECT_NE(h.canvas.label(2), "ばっど");
 }
 
 TEST(AnalysisRun, BadLimitEndsTheRunInOrderBeforeAnyLayerIsTouched) {
