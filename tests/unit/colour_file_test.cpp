@@ -409,12 +409,17 @@ TYPED_TEST(ColourFile, AnyLineEndsReadAsTheCrLfFile) {
 // A first byte that is no genre digit refuses the file before anything changes: read
 // under the genre the board had, a 偶数奇数 puzzle lost its parity rule and had sixteen
 // solutions. Also a line end or a byte-order mark where the digit belongs.
-TEST(ColourFile, UnknownGenreByteIsRefusedWithItsValue) {
-    TempFolder folder;
+// The bytes of a full ana9c board under 偶数奇数, as the program writes them.
+std::string evenOddFile(TempFolder& folder) {
     auto written = freshModel<Colour9>(folder);
     fillBoard(*written);
     written->genre = Genre::EvenOdd;
-    const std::string file = puzzleFileContents(*written);
+    return puzzleFileContents(*written);
+}
+
+TEST(ColourFile, UnknownGenreByteIsRefusedWithItsValue) {
+    TempFolder folder;
+    const std::string file = evenOddFile(folder);
     struct Case {
         char first;
         std::string shown;
@@ -444,10 +449,7 @@ TEST(ColourFile, UnknownGenreByteIsRefusedWithItsValue) {
 // current file, and the message names the file and the byte.
 TEST(ColourFile, LoadRefusesAnUnknownGenreNamingTheFile) {
     TempFolder folder;
-    auto written = freshModel<Colour9>(folder);
-    fillBoard(*written);
-    written->genre = Genre::EvenOdd;
-    const std::string crlf = puzzleFileContents(*written);
+    const std::string crlf = evenOddFile(folder);
     const std::string lf = folder.path() + "/lf.txt";
     const std::string bad = folder.path() + "/bad.txt";
     std::ofstream(lf, std::ios::binary) << withLineEnds(crlf, {"\n"});
@@ -467,7 +469,7 @@ TEST(ColourFile, LoadRefusesAnUnknownGenreNamingTheFile) {
               "ファイル " + bad +
                   " は開けません: 先頭のバイト「6」はジャンル番号 1 から 5 のどれでもありません");
     EXPECT_EQ(m->currentFileName, "");
-    const std::string empty = layerText(*freshModel<Colour9>(folder), written->entrySlot);
+    const std::string empty = layerText(*freshModel<Colour9>(folder), m->entrySlot);
     EXPECT_EQ(layerText(*m, m->entrySlot), empty);
     EXPECT_EQ(layerText(*m, m->kColourSlot), empty);
 }
