@@ -1,5 +1,6 @@
 #include "classic/result_files.h"
 
+#include "core/alphabet.h"
 #include "core/file_names.h"
 #include "core/outcome.h"
 #include "core/save_folder.h"
@@ -30,7 +31,7 @@ std::string fileCharacters(const ClassicModel& m, int slot) {
     for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c <= kSide; ++c) {
             const int v = m.at(c, r, slot);
-            s += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : ' ';
+            s += symbolCharacter(v, kSide);
         }
     }
     return s;

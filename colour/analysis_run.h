@@ -7,6 +7,7 @@
 #include "colour/board_view.h"
 #include "colour/consistency_check.h"
 #include "colour/propagation.h"
+#include "core/alphabet.h"
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
 #include "core/file_io.h"
@@ -106,9 +107,7 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int v = m.at(c, r, m.answerSlot);
-            report.answer += v >= 1 && v <= 9           ? static_cast<char>('0' + v)
-                             : v >= 10 && v <= V::kSide ? static_cast<char>('a' + v - 10)
-                                                        : ' ';
+            report.answer += symbolCharacter(v, V::kSide);
         }
     }
     if (m.outcomeState == 0) {

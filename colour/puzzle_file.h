@@ -6,11 +6,13 @@
 // are named from the genre and the first row (ana12c) or the first two rows (ana9c) of
 // the entry layer.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "colour/colour_model.h"
+#include "core/alphabet.h"
 #include "core/file_io.h"
 #include "core/outcome.h"
 #include "core/save_folder.h"
@@ -42,16 +44,13 @@ inline const char* genreText(Genre g) {
 // The file character of a value or colour 0..N; a space for anything else.
 template <class V>
 char fileCharacter(int v) {
-    if (v < 1 || v > V::kSide) return ' ';
-    return v <= 9 ? static_cast<char>('0' + v) : static_cast<char>('a' + v - 10);
+    return symbolCharacter(v, V::kSide);
 }
 
 // The value or colour a file character names, 0 when it names none of the program's.
 template <class V>
 int16_t valueOfCharacter(char ch) {
-    if (ch >= '1' && ch <= '9') return static_cast<int16_t>(ch - '0');
-    if (ch >= 'a' && ch - 'a' + 10 <= V::kSide) return static_cast<int16_t>(ch - 'a' + 10);
-    return 0;
+    return static_cast<int16_t>(std::max(0, symbolValue(ch, V::kSide)));
 }
 
 // ana9c "3ジグザグ4829+7+.txt": the values of rows 1 and 2, each row ended by "+";

@@ -47,10 +47,8 @@ inline char breakCharacter(int v) {
 
 inline int breakValue(char ch, int side) {
     if (ch == 'z') return 99;
-    if (ch == ' ') return 0;
-    if (ch >= '1' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch - 'a' + 10 <= std::max(side, 25)) return ch - 'a' + 10;
-    return -1;
+    // ana16's marker 25 is a letter; the slot's rule decides where it may stand.
+    return symbolValue(ch, std::max(side, 25));
 }
 
 inline std::string decimalField(long long n) {

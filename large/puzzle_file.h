@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/alphabet.h"
 #include "core/file_io.h"
 #include "core/file_names.h"
 #include "core/outcome.h"
@@ -22,18 +23,13 @@ constexpr std::size_t puzzleFileBytes() {
     return 7 + static_cast<std::size_t>(V::kSide) * (V::kSide + 2);
 }
 
-// The file character of a value 0..N.
-inline char fileCharacter(int v) {
-    return v == 0 ? ' ' : v <= 9 ? static_cast<char>('0' + v) : static_cast<char>('a' + v - 10);
-}
+// The file character of a value 0..35 (break files hold values past N too).
+constexpr char fileCharacter(int v) { return symbolCharacter(v, 35); }
 
 // The value of a file character, or -1 when it names none of the program's values.
 template <class V>
 int valueOfCharacter(char ch) {
-    if (ch == ' ') return 0;
-    if (ch >= '1' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch - 'a' + 10 <= V::kSide) return ch - 'a' + 10;
-    return -1;
+    return symbolValue(ch, V::kSide);
 }
 
 // A layer in file characters, row by row: a space for anything but 1..N.
