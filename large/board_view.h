@@ -127,8 +127,9 @@ IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas);  // break_file.h
 // the first of a run only, and kept for the run's report.
 template <class V>
 void noteBreakError(LargeModel<V>& m, const std::string& reason) {
-    if (m.breakError.empty() && m.tellBreakError) m.tellBreakError(reason);
-    if (m.breakError.empty()) m.breakError = reason;
+    if (!m.breakError.empty()) return;
+    m.breakError = reason;
+    if (m.tellBreakError) m.tellBreakError(reason);
 }
 
 // Every 200 seconds of analysis a break file; the periodic one before it is deleted, so

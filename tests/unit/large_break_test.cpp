@@ -27,6 +27,16 @@ std::vector<std::string> breakFilesIn(const std::string& folder) {
     return names;
 }
 
+// The last of a program's generated puzzles that has the property; empty when none has.
+template <class Pred>
+LargeCase lastCase(const char* program, Pred&& has) {
+    LargeCase found;
+    for (const LargeCase& c : testing::largeCases(program)) {
+        if (has(c)) found = c;
+    }
+    return found;
+}
+
 // A program's model with a save folder of its own and a clock the test moves.
 template <class V>
 struct Session {
@@ -264,14 +274,10 @@ TEST(BreakFile, MalformedFilesAreRefusedWhole) {
 
 // Three periods: only the newest periodic file stays beside the one the abort wrote.
 TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
-    const auto cases = testing::largeCases("ana15");
-    const LargeCase* many = nullptr;
-    for (const auto& c : cases) {
-        if (c.count == 100) many = &c;
-    }
-    ASSERT_NE(many, nullptr);
+    const LargeCase many = lastCase("ana15", [](const LargeCase& c) { return c.count == 100; });
+    ASSERT_FALSE(many.puzzle.empty());
     Session<Large15> s;
-    testing::setLargeEntry(s.m, *many);
+    testing::setLargeEntry(s.m, many);
     long long n = 0;
     std::vector<std::string> written;
     s.analyse(35, [&] {
@@ -429,16 +435,12 @@ TEST(BreakFile, MangledFieldsAreRefusedNamingTheField) {
 // later write succeeds, the failure is told once while the run goes on, and the run
 // ends as it would have. Without anyone to tell, the run's report carries it.
 TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
-    const auto cases = testing::largeCases("ana15");
-    const LargeCase* many = nullptr;
-    for (const auto& c : cases) {
-        if (c.count == 100) many = &c;
-    }
-    ASSERT_NE(many, nullptr);
-    const Outcome whole = uninterrupted<Large15>(*many);
+    const LargeCase many = lastCase("ana15", [](const LargeCase& c) { return c.count == 100; });
+    ASSERT_FALSE(many.puzzle.empty());
+    const Outcome whole = uninterrupted<Large15>(many);
     for (const bool listening : {true, false}) {
         Session<Large15> s;
-        testing::setLargeEntry(s.m, *many);
+        testing::setLargeEntry(s.m, many);
         int writes = 0;
         s.m.writeFile = [&](const std::string& path, const std::string& bytes) {
             // The second and third fail, as on a full disk.
@@ -479,21 +481,18 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
 // would have and writes no break file. A close during a run (the window asks for the
 // abort right after starting the worker) still stops it at its first check.
 TEST(BreakFile, AnAbortWhileIdleLeavesTheNextRunAlone) {
-    const LargeCase* several = nullptr;
-    const auto cases = testing::largeCases("ana16");
-    for (const auto& c : cases) {
-        if (c.count >= 2 && c.count < 100) several = &c;
-    }
-    ASSERT_NE(several, nullptr);
-    const Outcome whole = uninterrupted<Large16>(*several);
+    const LargeCase several =
+        lastCase("ana16", [](const LargeCase& c) { return c.count >= 2 && c.count < 100; });
+    ASSERT_FALSE(several.puzzle.empty());
+    const Outcome whole = uninterrupted<Large16>(several);
     Session<Large16> s;
-    testing::setLargeEntry(s.m, *several);
+    testing::setLargeEntry(s.m, several);
     large::abortRequest(s.m);
     EXPECT_EQ(outcomeOf(s, s.analyse()), whole);
     EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());
 
     Session<Large16> closing;
-    testing::setLargeEntry(closing.m, *several);
+    testing::setLargeEntry(closing.m, several);
     ASSERT_TRUE(large::analyseRequest(closing.m));
     closing.m.abortFlag = 0;  // the close, before the worker has begun
     auto rules = large::programRules<Large16>();
