@@ -19,6 +19,7 @@
 namespace {
 
 using namespace ana;
+using namespace ana::classic;
 
 struct Totals {
     long long puzzles = 0, checks = 0, solutions = 0;
@@ -54,7 +55,7 @@ Totals runSet(const std::vector<std::string>& puzzles, bool plain) {
             t.checks += r.checks;
             const std::string verdict = canvas.label(2);
             t.uniquelySolved +=
-                (verdict == text::kPerfect || verdict == text::kPerfectByAssumption) &&
+                (verdict == ana::text::kPerfect || verdict == ana::text::kPerfectByAssumption) &&
                 testing::solves(p, r.answer);
         }
         t.solutions += m.solutionCount;

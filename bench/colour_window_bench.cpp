@@ -98,7 +98,7 @@ template <class V>
 class TimedProgram : public ana::colour::ProgramOf<V> {
   public:
     TimedProgram() : ana::colour::ProgramOf<V>("/nonexistent", "/nonexistent/x") {
-        this->setFileActions(FileActions{false});
+        this->setRunSettings({FileActions{false}, false, {}});
     }
     RunReport run(Canvas& canvas) override {
         const auto start = Clock::now();

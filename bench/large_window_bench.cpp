@@ -69,7 +69,7 @@ template <class V>
 class TimedProgram : public ana::large::LargeProgramOf<V> {
   public:
     TimedProgram() : ana::large::LargeProgramOf<V>("/nonexistent", "/nonexistent/x") {
-        this->setFileActions(FileActions{false});
+        this->setRunSettings({FileActions{false}, false, {}});
     }
     RunReport run(Canvas& canvas) override {
         const auto start = Clock::now();

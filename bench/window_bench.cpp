@@ -29,6 +29,7 @@
 namespace {
 
 using namespace ana;
+using namespace ana::classic;
 using bench::Clock;
 using bench::since;
 using bench::threadSeconds;
@@ -68,8 +69,8 @@ Times headless(std::span<const std::string> puzzles) {
 class PictureOnly {
   public:
     PictureOnly()
-        : m_font(QString::fromUtf8(classic::layout::kFontFamily)),
-          m_surface(QSize(classic::layout::kClientWidth, classic::layout::kClientHeight), m_font),
+        : m_font(QString::fromUtf8(::classic::layout::kFontFamily)),
+          m_surface(QSize(::classic::layout::kClientWidth, ::classic::layout::kClientHeight), m_font),
           m_picture(m_surface, m_font),
           m_frames(m_picture, m_font) {}
 
@@ -99,10 +100,11 @@ class PictureOnly {
 class Window {
   public:
     Window()
-        : m_form(m_model, m_dialogs, [this](ClassicModel& model, Canvas& c, const SharedText& l) {
+        : m_program(m_model, [this](ClassicModel& model, Canvas& c, const SharedText& l) {
               m_total += timedRun(model, c, l);
               return RunReport{};
-          }) {
+          }),
+          m_form(m_program, m_dialogs) {
         m_form.show();
         QApplication::processEvents();
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
@@ -132,7 +134,8 @@ class Window {
     ClassicModel m_model;
     platform::ScriptedDialogs m_dialogs;
     Times m_total;
-    classic::TForm1 m_form;
+    ClassicProgram m_program;
+    ::classic::TForm1 m_form;
     QEventLoop m_loop;
     QTimer m_poll;
 };

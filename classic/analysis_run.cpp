@@ -6,7 +6,7 @@
 #include "classic/propagation.h"
 #include "core/clock.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 constexpr int kCells = ClassicVariant::kSide * ClassicVariant::kSide;
@@ -105,4 +105,4 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     return report;
 }
 
-}  // namespace ana
+}  // namespace ana::classic

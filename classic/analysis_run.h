@@ -15,7 +15,7 @@
 #include "core/search.h"
 #include "core/shared_value.h"
 
-namespace ana {
+namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kBadLimit = "上限は0から9999の整数です";
@@ -57,4 +57,4 @@ struct ClassicRules {
 template <class Check>
 ClassicRules(Check) -> ClassicRules<Check>;
 
-}  // namespace ana
+}  // namespace ana::classic

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ana {
+namespace ana::classic {
 
 // Client positions of the ana9x9 drawings (the picture's cells are 40 pixels).
 struct ClassicDrawing {
@@ -24,9 +24,7 @@ struct ClassicDrawing {
     static constexpr int kSymbolY = 345;
 };
 
-}  // namespace ana
-
-namespace classic::layout {
+namespace layout {
 
 // Grid lines are centred on 20 + 40k: the first cell starts at the grid origin.
 inline constexpr int kGridOrigin = 20;
@@ -78,4 +76,6 @@ inline constexpr std::array<HitBand, 12> kHitBands{{
 }};
 // clang-format on
 
-}  // namespace classic::layout
+}  // namespace layout
+
+}  // namespace ana::classic

@@ -2,7 +2,7 @@
 
 #include "classic/board_view.h"
 
-namespace classic {
+namespace ana::classic {
 
 namespace L = layout;
 
@@ -19,9 +19,9 @@ Hit hitAt(int x, int y) {
     return {};
 }
 
-void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y) {
-    using D = ana::ClassicDrawing;
-    canvas.setFontColour(ana::colour::kBlack);
+void boardInput(ClassicModel& m, Canvas& canvas, int x, int y) {
+    using D = ClassicDrawing;
+    canvas.setFontColour(colour::kBlack);
     canvas.setFontSize(D::kValueSize);
     const bool running = m.runningFlag == 1;
     const Hit hit = hitAt(x, y);
@@ -31,25 +31,24 @@ void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y) {
         case L::HitTarget::Palette:
         case L::HitTarget::Blank:
             m.selectedValue = static_cast<int16_t>(hit.value);
-            m.selectedSymbol = hit.value == 0 ? ana::text::kBlankCell : ana::valueText(hit.value);
-            canvas.setBrushColour(ana::colour::kWhite);
+            m.selectedSymbol = hit.value == 0 ? text::kBlankCell : valueText(hit.value);
+            canvas.setBrushColour(colour::kWhite);
             canvas.fillRect({L::kSymbolArea.left, L::kSymbolArea.top,
                              L::kSymbolArea.right - L::kSymbolArea.left,
                              L::kSymbolArea.bottom - L::kSymbolArea.top});
             canvas.textOut(D::kSymbolX, D::kSymbolY, m.selectedSymbol);
             break;
         case L::HitTarget::Clear:
-            if (!running) ana::clearBoard(m, canvas);
+            if (!running) clearBoard(m, canvas);
             break;
         case L::HitTarget::Cell:
             if (running) break;
             // Erased first, as the white-out does, so that the blank leaves no sliver of a
             // wider digit.
-            canvas.setBrushColour(ana::colour::kWhite);
+            canvas.setBrushColour(colour::kWhite);
             canvas.fillRect(
                 {D::cellX(hit.column), D::cellY(hit.row), D::kTextAreaWidth, D::kTextAreaHeight});
-            ana::drawCellText(m, canvas, hit.column, hit.row, ana::colour::kBlack,
-                              m.selectedSymbol);
+            drawCellText(m, canvas, hit.column, hit.row, colour::kBlack, m.selectedSymbol);
             m.at(hit.column, hit.row, m.entrySlot) = m.selectedValue;
             m.dirtyFlag = 1;
             break;
@@ -58,4 +57,4 @@ void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y) {
     if (!running && m.dirtyFlag == 1) canvas.setLabel(1, text::kEdited);
 }
 
-}  // namespace classic
+}  // namespace ana::classic

@@ -12,7 +12,7 @@
 #include "classic/classic_model.h"
 #include "core/canvas.h"
 
-namespace classic {
+namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kEdited = "書き込みあり";
@@ -30,6 +30,6 @@ Hit hitAt(int x, int y);
 
 // The whole click: the action of the band hit, then "書き込みあり" in Label1 while the
 // puzzle holds unsaved edits.
-void boardInput(ana::ClassicModel& m, ana::Canvas& canvas, int x, int y);
+void boardInput(ClassicModel& m, Canvas& canvas, int x, int y);
 
-}  // namespace classic
+}  // namespace ana::classic

@@ -15,7 +15,7 @@
 #include "core/canvas.h"
 #include "core/clock.h"
 
-namespace ana {
+namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kBlankCell = "  ";
@@ -149,4 +149,4 @@ inline void clearBoard(ClassicModel& m, Canvas& canvas) {
     }
 }
 
-}  // namespace ana
+}  // namespace ana::classic

@@ -12,7 +12,9 @@
 
 namespace classic::layout {
 
-inline constexpr const char* kCaption = "数独解析ソフト「ぬえら」 ver. 1.16";
+// The board's geometry, which the engine draws and hits by, is part of the window's.
+using namespace ana::classic::layout;
+
 inline constexpr int kLeft = 91;
 inline constexpr int kTop = 48;
 inline constexpr int kClientWidth = 663;

@@ -7,7 +7,7 @@
 
 #include "core/board_model.h"
 
-namespace ana {
+namespace ana::classic {
 
 class ClassicModel : public BoardModel<ClassicVariant> {
   public:
@@ -31,4 +31,4 @@ class ClassicModel : public BoardModel<ClassicVariant> {
     void forgetShownStatus() { shownElapsed = shownCount = -1; }
 };
 
-}  // namespace ana
+}  // namespace ana::classic

@@ -22,7 +22,7 @@
 #include "core/search.h"
 #include "core/solutions.h"
 
-namespace ana {
+namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青はＯＫ";
@@ -117,4 +117,4 @@ inline void consistencyCheck(ClassicModel& m, Canvas& canvas) {
         });
 }
 
-}  // namespace ana
+}  // namespace ana::classic

@@ -4,7 +4,7 @@
 #include "classic/propagation.h"
 #include "core/clock.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using V = ClassicVariant;
@@ -186,4 +186,4 @@ IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
     return {};
 }
 
-}  // namespace ana
+}  // namespace ana::classic

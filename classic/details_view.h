@@ -15,7 +15,7 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 
-namespace ana {
+namespace ana::classic {
 
 // Everything of the details request but the running-flag guard, which the window keeps.
 // The puzzle as entered is written first as a "仮" file; when that write fails its
@@ -29,4 +29,4 @@ void columnBandPass(ClassicModel& m);
 // Sets detailsChanged to 3 when it places a hidden single.
 void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged);
 
-}  // namespace ana
+}  // namespace ana::classic

@@ -9,7 +9,7 @@
 #include "core/canvas.h"
 #include "core/marks.h"
 
-namespace ana {
+namespace ana::classic {
 
 // Phases 1 and 2: rows, columns and boxes.
 template <class V>
@@ -64,4 +64,4 @@ inline void propagateUntilSettled(ClassicModel& m, Canvas& canvas) {
     }
 }
 
-}  // namespace ana
+}  // namespace ana::classic

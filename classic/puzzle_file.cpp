@@ -1,6 +1,6 @@
 #include "puzzle_file.h"
 
-namespace ana {
+namespace ana::classic {
 
 CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes) {
     const std::string lines = withCrLfLineEnds(bytes);
@@ -27,4 +27,4 @@ IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cel
     return r;
 }
 
-}  // namespace ana
+}  // namespace ana::classic

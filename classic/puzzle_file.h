@@ -12,7 +12,7 @@
 #include "classic/classic_model.h"
 #include "core/file_io.h"
 
-namespace ana {
+namespace ana::classic {
 
 constexpr std::size_t kPuzzleFileBytes = 99;
 
@@ -26,4 +26,4 @@ CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes);
 // Reads the file at path into the entry layer; the message names the path and reason.
 IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells);
 
-}  // namespace ana
+}  // namespace ana::classic

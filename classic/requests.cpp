@@ -6,28 +6,27 @@
 #include "classic/result_files.h"
 #include "core/clock.h"
 
-namespace classic {
+namespace ana::classic {
 
 std::string cellByteText(char byte) {
     if (byte == '\0') return {};
-    if (byte == ' ') return ana::text::kBlankCell;
+    if (byte == ' ') return text::kBlankCell;
     if (byte > ' ' && byte < '\x7f') return std::string(1, byte);
     return "?";
 }
 
-void emptyBoardForLoad(ana::ClassicModel& m, ana::Canvas& canvas) {
-    ana::statusReset(m, canvas);
-    ana::whiteOut(m, canvas);
+void emptyBoardForLoad(ClassicModel& m, Canvas& canvas) {
+    statusReset(m, canvas);
+    whiteOut(m, canvas);
     m.clearUpTo(m.entrySlot);
     m.dirtyFlag = 0;
 }
 
-ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
-                             const std::optional<std::string>& chosen) {
-    ana::IoResult result;
+IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen) {
+    IoResult result;
     if (chosen) {
-        ana::CellBytes cells{};
-        result = ana::loadPuzzleFile(m, *chosen, cells);
+        CellBytes cells{};
+        result = loadPuzzleFile(m, *chosen, cells);
         // Only a file that was read becomes the current file, so a later verdict never
         // renames something this program did not read.
         m.currentFileName = result ? *chosen : std::string();
@@ -35,38 +34,38 @@ ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
             for (int r = 1; r <= 9; ++r) {
                 for (int c = 1; c <= 9; ++c) {
                     const std::string s = cellByteText(cells[(r - 1) * 9 + (c - 1)]);
-                    if (!s.empty()) ana::drawCellText(m, canvas, c, r, ana::colour::kBlack, s);
+                    if (!s.empty()) drawCellText(m, canvas, c, r, colour::kBlack, s);
                 }
             }
         }
     }
-    m.startTime = ana::nowDays();
-    ana::fullRedraw(m, canvas);
+    m.startTime = nowDays();
+    fullRedraw(m, canvas);
     return result;
 }
 
-ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas) {
-    ana::statusReset(m, canvas);
+IoResult saveRequest(ClassicModel& m, Canvas& canvas) {
+    statusReset(m, canvas);
     m.tentativeFlag = 0;
     if (m.dirtyFlag == 1) {
-        if (ana::IoResult r = ana::writePuzzleFile(m); !r) {
+        if (IoResult r = writePuzzleFile(m); !r) {
             canvas.setLabel(1, text::kEdited);
             return r;
         }
     }
-    ana::IoResult result;
+    IoResult result;
     if (m.solutionCount >= 2) {
         m.tentativeFlag = 1;
-        result = ana::writePuzzleFile(m);
+        result = writePuzzleFile(m);
     }
     m.dirtyFlag = 0;
     canvas.setLabel(1, "");
     return result;
 }
 
-bool analyseRequest(ana::ClassicModel& m) {
+bool analyseRequest(ClassicModel& m) {
     m.tentativeFlag = 0;
-    m.startTime = ana::nowDays();
+    m.startTime = nowDays();
     if (m.runningFlag != 0) return false;
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
@@ -75,9 +74,9 @@ bool analyseRequest(ana::ClassicModel& m) {
     return true;
 }
 
-void displayRequest(ana::ClassicModel& m, ana::Canvas& canvas) {
-    ana::whiteOut(m, canvas);
-    ana::fullRedraw(m, canvas);
+void displayRequest(ClassicModel& m, Canvas& canvas) {
+    whiteOut(m, canvas);
+    fullRedraw(m, canvas);
 }
 
-}  // namespace classic
+}  // namespace ana::classic

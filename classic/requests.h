@@ -11,7 +11,7 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 
-namespace classic {
+namespace ana::classic {
 
 // What a cell byte of a loaded file is drawn as. File content is arbitrary: printable
 // ASCII shows as itself and a space as two spaces, like an empty cell; any other byte
@@ -20,26 +20,25 @@ namespace classic {
 std::string cellByteText(char byte);
 
 // Load, once a file is chosen: an empty board with a fresh status line, not edited.
-void emptyBoardForLoad(ana::ClassicModel& m, ana::Canvas& canvas);
+void emptyBoardForLoad(ClassicModel& m, Canvas& canvas);
 
 // Load, on the emptied board: the chosen file's bytes become the entry layer, drawn cell
 // by cell, and the file the current file; then the clock restarts and the board is
 // redrawn. Whatever cannot be read (a missing path, a folder, a FIFO) leaves the board
 // empty and no current file, and the result names the path and the reason.
-ana::IoResult loadChosenFile(ana::ClassicModel& m, ana::Canvas& canvas,
-                             const std::optional<std::string>& chosen);
+IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen);
 
 // Save: the puzzle when it was edited, then a "仮" file when the last run found several
 // solutions. A puzzle whose write failed stays marked as edited, so nothing typed in is
 // taken for saved; the result names the path and the reason.
-ana::IoResult saveRequest(ana::ClassicModel& m, ana::Canvas& canvas);
+IoResult saveRequest(ClassicModel& m, Canvas& canvas);
 
 // Analyse, before the worker: the clock restarts and the "仮" mark is dropped, also
 // during a run. True when a run is to start; the running flag is then already 1, so a
 // run that ends at once cannot leave it up.
-bool analyseRequest(ana::ClassicModel& m);
+bool analyseRequest(ClassicModel& m);
 
 // Display: the layers painted again on white cells.
-void displayRequest(ana::ClassicModel& m, ana::Canvas& canvas);
+void displayRequest(ClassicModel& m, Canvas& canvas);
 
-}  // namespace classic
+}  // namespace ana::classic

@@ -5,7 +5,7 @@
 #include "core/outcome.h"
 #include "core/save_folder.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 constexpr int kSide = ClassicVariant::kSide;
@@ -23,7 +23,7 @@ std::string rowValues(const ClassicModel& m, int row) {
 
 std::string puzzleFileName(const ClassicModel& m) {
     return rowValues(m, 1) + "+" + rowValues(m, 2) + "+" +
-           (m.tentativeFlag == 1 ? text::kTentativeMark : "") + ".txt";
+           (m.tentativeFlag == 1 ? ana::text::kTentativeMark : "") + ".txt";
 }
 
 std::string fileCharacters(const ClassicModel& m, int slot) {
@@ -53,4 +53,4 @@ void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
                      OutcomeRules{text::kBlueIsRight, false, false, kClassicUnits});
 }
 
-}  // namespace ana
+}  // namespace ana::classic

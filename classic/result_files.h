@@ -12,7 +12,7 @@
 #include "core/outcome.h"
 #include "core/run_report.h"
 
-namespace ana {
+namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kBlueIsRight = "青はＯＫ";
@@ -35,4 +35,4 @@ IoResult writePuzzleFile(ClassicModel& m);
 // Verdict into the labels, and the perfect mark for exactly one complete answer.
 void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files = {});
 
-}  // namespace ana
+}  // namespace ana::classic

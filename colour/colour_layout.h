@@ -38,7 +38,7 @@ struct Picture {
 };
 
 struct Window {
-    const char* caption;
+    const ana::VariantDescription* board;  // the program this window shows
     int left, top, clientWidth, clientHeight;
     Picture picture;
     std::vector<ControlRow> controls;
@@ -102,7 +102,7 @@ inline std::vector<ControlRow> controls(const Places& p, int side) {
 // clang-format off
 inline const Window kAna9c = [] {
     Window w{
-        ana::Colour9::kProgram.caption, 48, 13, 719, 494,
+        &ana::kColour9, 48, 13, 719, 494,
         {600, 400, 0, 9, 3, 3, 20, 40, 5, 3, 3, 33,
          {420, 460}, {480, 520}, {540, 580}, 20, 100, 180, 340,
          ana::Colour9::kDrawing.paints,
@@ -125,7 +125,7 @@ inline const Window kAna9c = [] {
 
 inline const Window kAna12c = [] {
     Window w{
-        ana::Colour12::kProgram.caption, 73, 29, 723, 467,
+        &ana::kColour12, 73, 29, 723, 467,
         {600, 410, 8, 12, 4, 3, 16, 32, 3, 1, 3, 18,
          {432, 464}, {496, 528}, {560, 592}, 16, 112, 208, 304,
          ana::Colour12::kDrawing.paints,
@@ -144,5 +144,8 @@ inline const Window kAna12c = [] {
     return w;
 }();
 // clang-format on
+
+// Every colour window, found by its program's description.
+inline const std::array<const Window*, 2> kWindows{&kAna9c, &kAna12c};
 
 }  // namespace colour::layout

@@ -1,7 +1,8 @@
 #pragma once
-// One colour program behind a small interface, so that one window source serves ana9c
-// and ana12c: the window binds its controls to these requests and knows nothing of the
-// board's size. Each program's model lives here, one per process.
+// A colour program behind the programs' interface, with what only the colour window
+// adds: the genre and the four option boxes. One window source serves ana9c and ana12c
+// and knows nothing of the board's size. Each program's model lives here, one per
+// process.
 
 #include <atomic>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "colour/colour_engine.h"
 #include "colour/genres.h"
 #include "colour/requests.h"
+#include "core/program.h"
 
 namespace ana::colour {
 
@@ -22,14 +24,8 @@ inline constexpr const char* kActivation = "（注意）初期設定が通常ナ
 // The four option boxes, in the order of CheckBox1..CheckBox4.
 enum class Option { Diagonal, Box, BackgroundOverwrite, NumberOverwrite };
 
-class Program {
+class ColourProgram : public Program {
   public:
-    virtual ~Program() = default;
-
-    virtual int side() const = 0;
-    virtual const std::string& saveFolder() const = 0;
-    virtual std::atomic<uint8_t>& runningFlag() = 0;
-
     // The genre and options as the model holds them; the controls publish theirs here at
     // every change, and show these again after a genre handler or a load set them.
     virtual Genre genre() const = 0;
@@ -38,27 +34,15 @@ class Program {
     // The genre button's handler when its genre becomes the genre; redraw: the board is
     // drawn again (a load draws once, after reading).
     virtual void chooseGenre(Canvas& canvas, Genre g, bool redraw) = 0;
-
-    // Load, in two halves around the file dialog; choose makes a genre current as its
-    // button does.
-    virtual void emptyBoardForLoad(Canvas& canvas) = 0;
-    virtual IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path,
-                                    const GenreChooser<void>& choose) = 0;
-    virtual IoResult saveRequest(Canvas& canvas) = 0;
-    // True when a run is to start (the running flag is then 1); a refusal's message is
-    // in Label3.
-    virtual bool analyseRequest(Canvas& canvas) = 0;
-    // The run, on the worker.
-    virtual RunReport run(Canvas& canvas) = 0;
-    virtual void displayRequest(Canvas& canvas) = 0;
-    virtual void abortRequest() = 0;
-    virtual void click(Canvas& canvas, int clientX, int clientY) = 0;
+    // How a load makes a genre current: the window checks the genre's button. Without
+    // one the genre's handler runs directly.
+    virtual void setGenreChooser(GenreChooser<void> choose) = 0;
     // The colour counters as the board stands.
     virtual void showColourCounts(Canvas& canvas) = 0;
 };
 
 template <class V>
-class ProgramOf : public Program {
+class ProgramOf : public ColourProgram {
   public:
     ProgramOf(std::string saveFolderRoot, std::string saveFolder) {
         m_model.saveFolderRoot = std::move(saveFolderRoot);
@@ -66,8 +50,6 @@ class ProgramOf : public Program {
     }
 
     ColourModel<V>& model() { return m_model; }
-    // Runs that write no file, for measurements.
-    void setFileActions(FileActions files) { m_options.files = files; }
 
     int side() const override { return V::kSide; }
     const std::string& saveFolder() const override { return m_model.saveFolder; }
@@ -87,9 +69,10 @@ class ProgramOf : public Program {
     }
 
     void emptyBoardForLoad(Canvas& canvas) override { colour::emptyBoardForLoad(m_model, canvas); }
-    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path,
-                            const GenreChooser<void>& choose) override {
-        IoResult r = colour::loadChosenFile(m_model, canvas, path, choose);
+    void setGenreChooser(GenreChooser<void> choose) override { m_choose = std::move(choose); }
+    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
+        IoResult r = colour::loadChosenFile(m_model, canvas, path,
+                                            m_choose ? m_choose : genreHandler(m_model));
         showColourCounts(canvas);
         return r;
     }
@@ -101,7 +84,15 @@ class ProgramOf : public Program {
         return start;
     }
     RunReport run(Canvas& canvas) override {
-        return analyse<V>(m_model, canvas, &writePuzzleFile<V>, m_options);
+        RunOptions options;
+        options.files = m_settings.files;
+        if (!m_settings.afterCheck)
+            return analyse<V>(m_model, canvas, &writePuzzleFile<V>, options);
+        const auto check = [this](ColourModel<V>& m, Canvas& c) {
+            consistencyCheck<V>(m, c);
+            m_settings.afterCheck();
+        };
+        return runAnalysis(m_model, canvas, &writePuzzleFile<V>, check, options);
     }
     void displayRequest(Canvas& canvas) override {
         if (m_model.runningFlag == 1) return;
@@ -109,11 +100,27 @@ class ProgramOf : public Program {
         showColourCounts(canvas);
     }
     void abortRequest() override { m_model.abortFlag = 0; }
+    // The run ends at its next check: the analyse button armed the abort before the
+    // worker began, so nothing re-arms it after this.
+    void closeRequest() override {
+        if (m_model.runningFlag == 1) m_model.abortFlag = 0;
+    }
     void click(Canvas& canvas, int clientX, int clientY) override {
         boardInput(m_model, canvas, clientX, clientY, m_model.runningFlag == 1);
     }
     void showColourCounts(Canvas& canvas) override {
         colour::showColourCounts(m_model, canvas, m_model.runningFlag == 1);
+    }
+
+    void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
+    RunFacts facts() const override {
+        std::string entry;
+        for (int r = 1; r <= V::kSide; ++r) {
+            for (int c = 1; c <= V::kSide; ++c) {
+                entry += fileCharacter<V>(m_model.at(c, r, m_model.entrySlot));
+            }
+        }
+        return {m_model.solutionCount, m_model.outcomeState == 0, entry, {}};
     }
 
   private:
@@ -133,7 +140,8 @@ class ProgramOf : public Program {
     }
 
     ColourModel<V> m_model;
-    RunOptions m_options;
+    RunSettings m_settings;
+    GenreChooser<void> m_choose;
 };
 
 }  // namespace ana::colour

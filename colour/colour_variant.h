@@ -11,12 +11,36 @@
 namespace ana {
 
 // ana9c: 9 x 9 of 3 x 3 boxes, entry row*100 + column*10 + value.
-inline constexpr VariantDescription kColour9{
-    9, 3, 3, BoxNumbering::AcrossFirst, 11, colourLayout(9, 21), 25, {91, 10}, 10, false, true};
+inline constexpr VariantDescription kColour9{9,
+                                             3,
+                                             3,
+                                             BoxNumbering::AcrossFirst,
+                                             11,
+                                             colourLayout(9, 21),
+                                             25,
+                                             {91, 10},
+                                             10,
+                                             false,
+                                             true,
+                                             "ana9c",
+                                             "数独解析ソフト「カラーぬえら」 ver. 1.11",
+                                             "数独color"};
 // ana12c: 12 x 12 of boxes 4 columns wide and 3 rows high numbered down the first stack,
 // entry row*10000 + column*100 + value.
-inline constexpr VariantDescription kColour12{
-    12, 4, 3, BoxNumbering::DownFirst, 13, colourLayout(12, 23), 25, {151, 100}, 100, false, true};
+inline constexpr VariantDescription kColour12{12,
+                                              4,
+                                              3,
+                                              BoxNumbering::DownFirst,
+                                              13,
+                                              colourLayout(12, 23),
+                                              25,
+                                              {151, 100},
+                                              100,
+                                              false,
+                                              true,
+                                              "ana12c",
+                                              "数独解析ソフト「カラーぬえら十二」 ver. 1.12",
+                                              "数独col12"};
 
 constexpr uint32_t rgb(int r, int g, int b) {
     return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
@@ -42,13 +66,11 @@ struct ColourDrawing {
 };
 
 // How a program analyses and what it says.
-struct ColourProgram {
-    const char* caption;
-    const char* saveFolder;  // under the save folder root
-    int solutionCap;         // the run stops at this solution
-    bool boxTechniques;      // hidden single and pointing inside the check
-    bool leaveRoundAtStop;   // the round ends at once when a check stops the run
-    int lineQuota;           // cells of colour 1 per row and column under 偶数奇数
+struct ColourProgramTable {
+    int solutionCap;        // the run stops at this solution
+    bool boxTechniques;     // hidden single and pointing inside the check
+    bool leaveRoundAtStop;  // the round ends at once when a check stops the run
+    int lineQuota;          // cells of colour 1 per row and column under 偶数奇数
     const char* paritySuffix;
     const char* boxOptionCaption;
     std::array<const char*, 13> countMessages;  // per colour 1..N
@@ -63,9 +85,7 @@ struct ColourProgram {
 
 // clang-format off
 struct Colour9 : VariantOf<kColour9> {
-    static constexpr ColourProgram kProgram{
-        "数独解析ソフト「カラーぬえら」 ver. 1.11",
-        "数独color",
+    static constexpr ColourProgramTable kProgram{
         99,
         false,
         false,
@@ -84,9 +104,7 @@ struct Colour9 : VariantOf<kColour9> {
 };
 
 struct Colour12 : VariantOf<kColour12> {
-    static constexpr ColourProgram kProgram{
-        "数独解析ソフト「カラーぬえら十二」 ver. 1.12",
-        "数独col12",
+    static constexpr ColourProgramTable kProgram{
         100,
         true,
         true,

@@ -36,16 +36,15 @@ std::string displayed(std::string text) {
 
 }  // namespace
 
-TForm1::TForm1(ana::colour::Program& program, const layout::Window& table,
+TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
                platform::Dialogs& dialogs, QWidget* parent)
-    : platform::Form(QSize(table.clientWidth, table.clientHeight),
-                     QString::fromUtf8(layout::kFontFamily), layout::kFontHeight, parent),
+    : platform::ProgramForm(
+          program, dialogs,
+          {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
+           table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter},
+          parent),
       m_program(program),
-      m_table(table),
-      m_dialogs(dialogs) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(table.caption));
-    move(table.left, table.top);
+      m_table(table) {
     setAutoFillBackground(false);
     surface().paint([&table](QPainter& p) {
         p.translate(-table.picture.shift, -table.picture.shift);
@@ -61,12 +60,11 @@ TForm1::TForm1(ana::colour::Program& program, const layout::Window& table,
             "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     }
 
-    connectClicks(this, {{"Button1", &TForm1::Button1Click},
-                         {"Button2", &TForm1::Button2Click},
-                         {"Button3", &TForm1::Button3Click},
-                         {"Button4", &TForm1::Button4Click},
-                         {"Button5", &TForm1::Button5Click},
-                         {"Button6", &TForm1::Button6Click}});
+    connectClicks(this, {{"Button1", &TForm1::Button1Click}, {"Button5", &TForm1::Button5Click}});
+    connectClicks<platform::ProgramForm>(this, {{"Button2", &TForm1::Button2Click},
+                                                {"Button3", &TForm1::Button3Click},
+                                                {"Button4", &TForm1::Button4Click},
+                                                {"Button6", &TForm1::Button6Click}});
     if (table.analyseIsDefault) {
         auto* analyse = control<QPushButton>("Button1");
         analyse->setDefault(true);
@@ -86,24 +84,17 @@ TForm1::TForm1(ana::colour::Program& program, const layout::Window& table,
         connect(box, &QCheckBox::toggled, this,
                 [this, option](bool on) { m_program.setOption(option, on); });
     }
+    // A load makes its genre current as a click on the genre's button does.
+    m_program.setGenreChooser([this](Genre g) { genreButton(g)->setChecked(true); });
     m_program.showColourCounts(canvas());
     qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    stopRun();
-}
-
-// The run ends at its next check: the analyse button armed the abort before the worker
-// began, so nothing re-arms it after this.
-void TForm1::stopRun() {
-    if (m_program.runningFlag() == 1) m_program.abortRequest();
-    m_worker.reset();  // joins
-}
-
-void TForm1::joinWorker() {
-    if (m_worker) m_worker->join();
+    m_program.closeRequest();
+    joinWorker();
+    m_program.setGenreChooser({});
 }
 
 QRadioButton* TForm1::genreButton(Genre g) const {
@@ -133,59 +124,28 @@ void TForm1::setRunControlsEnabled(bool enabled) {
 void TForm1::Button1Click() {
     if (m_program.runningFlag() == 1) return;
     joinWorker();
-    if (!m_program.analyseRequest(canvas())) return;  // refused: Label3 says why
-    setRunControlsEnabled(false);
-    m_worker.reset();
-    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
-        // On the user-interface thread; dropped if the window is gone.
-        QMetaObject::invokeMethod(
-            this, [this, error = r.error] { runEnded(error); }, Qt::QueuedConnection);
-    });
-    m_worker->start();
+    platform::ProgramForm::Button1Click();  // a refusal's message is in Label3
 }
+
+void TForm1::runStarted() { setRunControlsEnabled(false); }
 
 void TForm1::runEnded(const std::string& error) {
     joinWorker();
     setRunControlsEnabled(true);
-    if (!error.empty()) m_dialogs.message(error);
+    platform::ProgramForm::runEnded(error);
 }
 
-void TForm1::Button2Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
-    if (ana::IoResult r = m_program.saveRequest(canvas()); !r) m_dialogs.message(r.reason);
-}
+void TForm1::loadStarts() { m_loading = true; }
 
-// The dialog comes first: a cancelled load leaves the board, its edits and the dirty
-// flag as they were.
-void TForm1::Button3Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
-    const auto chosen = m_dialogs.openFile(m_program.saveFolder(), layout::kOpenFilter);
-    if (!chosen) return;
-    m_program.emptyBoardForLoad(canvas());
-    m_loading = true;
-    const ana::IoResult r = m_program.loadChosenFile(
-        canvas(), chosen, [this](Genre g) { genreButton(g)->setChecked(true); });
+void TForm1::loadEnded() {
     m_loading = false;
     showOptions();
-    if (!r) m_dialogs.message(r.reason);
 }
 
-void TForm1::Button4Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
-    m_program.displayRequest(canvas());
-}
-
-void TForm1::Button5Click() { m_dialogs.message(displayed(ana::colour::text::kActivation)); }
-
-void TForm1::Button6Click() { m_program.abortRequest(); }
+void TForm1::Button5Click() { dialogs().message(displayed(ana::colour::text::kActivation)); }
 
 void TForm1::FormClick(QPoint clientPos) {
-    // A finished run may still be handing over its report after lowering the flag.
-    if (m_program.runningFlag() == 0) joinWorker();
-    m_program.click(canvas(), clientPos.x(), clientPos.y());
+    platform::ProgramForm::FormClick(clientPos);
     showOptions();  // the clear box turns painting on again under ジグザグ
 }
 
@@ -219,12 +179,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     platform::Form::keyPressEvent(event);
-}
-
-// Formclose: the run stops and its worker is joined before the window goes.
-void TForm1::closeEvent(QCloseEvent* event) {
-    stopRun();
-    event->accept();
 }
 
 }  // namespace colour

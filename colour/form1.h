@@ -1,13 +1,12 @@
 #pragma once
-// The window of the colour programs, Form1 of class TForm1, and the worker thread TSS of
-// a run: one source for ana9c and ana12c, each built with its own table
-// (colour_layout.h) and its own program (colour_program.h).
+// The window of the colour programs, Form1 of class TForm1: one source for ana9c and
+// ana12c, each built with its own table (colour_layout.h) and its own program
+// (colour_program.h).
 //
-// The window holds no analysis logic: its handlers call the program's requests and start
-// a TSS, whose Execute runs the analysis and draws through its own canvas on the
-// window's surface. The genre buttons and option boxes publish their states to the
-// program at every change, so the worker never touches a widget; while a run is active
-// those that change the rules are disabled.
+// The window holds no analysis logic: its buttons reach the program through the
+// programs' window base, and a worker runs the analysis. The genre buttons and option boxes publish
+// their states to the program at every change, so the worker never touches a widget; while a run is
+// active those that change the rules are disabled.
 
 #include <QPoint>
 #include <functional>
@@ -16,40 +15,34 @@
 #include "colour/colour_layout.h"
 #include "colour/colour_program.h"
 #include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/image_canvas.h"
-#include "platform/program_worker.h"
+#include "platform/program_form.h"
 
 class QRadioButton;
 
 namespace colour {
 
-using TSS = platform::ProgramWorker<ana::colour::Program>;
+using platform::TSS;
 
-class TForm1 : public platform::Form {
+class TForm1 : public platform::ProgramForm {
     Q_OBJECT
   public:
-    TForm1(ana::colour::Program& program, const layout::Window& table, platform::Dialogs& dialogs,
-           QWidget* parent = nullptr);
+    TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
+           platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    ana::colour::Program& program() { return m_program; }
-    // Waits for the worker of the last run, if any, to finish.
-    void joinWorker();
-
+    ana::colour::ColourProgram& program() { return m_program; }
     void Button1Click();  // analyse
-    void Button2Click();  // save
-    void Button3Click();  // load
-    void Button4Click();  // display
     void Button5Click();  // the activation message
-    void Button6Click();  // abort
     void FormClick(QPoint clientPos) override;
 
   protected:
     void changeEvent(QEvent* event) override;  // FormActivate
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void loadStarts() override;
+    void loadEnded() override;
+    void runStarted() override;
+    void runEnded(const std::string& error) override;
 
   private:
     QRadioButton* genreButton(ana::Genre g) const;
@@ -58,16 +51,9 @@ class TForm1 : public platform::Form {
     void showOptions();
     // The controls that change the rules, refused while a run owns the board.
     void setRunControlsEnabled(bool enabled);
-    void runEnded(const std::string& error);
-    // Closing: the run, if any, stops, and its worker is joined.
-    void stopRun();
 
-    ana::colour::Program& m_program;
+    ana::colour::ColourProgram& m_program;
     const layout::Window& m_table;
-    platform::Dialogs& m_dialogs;
-    // The workers' pens: fonts built once, not for every run, and colours that a palette
-    // click on the user-interface thread never changes under a run.
-    std::unique_ptr<TSS> m_worker;
     bool m_loading = false;  // a load draws the board once, after reading
     // The activation message waits for the window to become active, once at start and
     // again only after the user was in another application: the return from our own

@@ -78,6 +78,11 @@ struct VariantDescription {
     int cellCodeBase;      // box table codes: row * base + column, or the large family's
     bool columnFirstCode;  // 100 * column + row
     bool diagonals;        // the program has the diagonal option
+    // The program these numbers make: its name, its window's caption, and its save
+    // folder under the save folder root.
+    const char* program = "";
+    const char* caption = "";
+    const char* saveFolder = "";
 };
 
 constexpr bool layoutIsSound(const VariantDescription& d) {
@@ -143,8 +148,20 @@ struct VariantOf {
 };
 
 // ana9x9: 9 x 9 board of 3 x 3 boxes, stack entry row*100 + column*10 + value.
-inline constexpr VariantDescription kClassic{
-    9, 3, 3, BoxNumbering::AcrossFirst, 10, classicLayout(9, 20), 25, {91, 10}, 10, false, false};
+inline constexpr VariantDescription kClassic{9,
+                                             3,
+                                             3,
+                                             BoxNumbering::AcrossFirst,
+                                             10,
+                                             classicLayout(9, 20),
+                                             25,
+                                             {91, 10},
+                                             10,
+                                             false,
+                                             false,
+                                             "ana9x9",
+                                             "数独解析ソフト「ぬえら」 ver. 1.16",
+                                             "数独"};
 struct ClassicVariant : VariantOf<kClassic> {};
 
 }  // namespace ana

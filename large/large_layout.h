@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "large/large_variant.h"
 #include "platform/control_row.h"
 
 namespace large::layout {
@@ -39,7 +40,7 @@ struct CommandBox {
 };
 
 struct Window {
-    const char* caption;
+    const ana::VariantDescription* board;  // the program this window shows
     int left, top, clientWidth, clientHeight;
     int pictureWidth, pictureHeight;  // the bitmap; the control shows its top-left part
     int background;                   // grey level of the picture's background
@@ -78,7 +79,7 @@ inline std::vector<ControlRow> controls(int imageWidth, int imageHeight, int but
 
 // clang-format off
 inline const Window kAna15{
-    "数独解析ソフト「ぬえら十五」 ver. 1.00", 13, 3, 773, 542, 620, 510, 253, 15, 5, 3,
+    &ana::kLarge15, 13, 3, 773, 542, 620, 510, 253, 15, 5, 3,
     {14, 32, 4, 2, 1},
     {32, 4, {526, 558, 590, 0}, 14, {1, 9, 0}, {8, 15, 0}},
     {526, 302, 561, 337, "空白", CaptionPlace::Below, false},
@@ -88,7 +89,7 @@ inline const Window kAna15{
 
 inline const Window kAna16 = [] {
     Window w{
-        "数独解析ソフト「ぬえら十六」 ver. 1.10", 91, 40, 680, 455, 580, 420, 253, 16, 4, 4,
+        &ana::kLarge16, 91, 40, 680, 455, 580, 420, 253, 16, 4, 4,
         {11, 24, 3, 1, 1},
         {36, 3, {419, 455, 491, 0}, 11, {1, 9, 0}, {8, 16, 0}},
         {515, 11, 553, 49, "空白", CaptionPlace::Below, false},
@@ -100,7 +101,7 @@ inline const Window kAna16 = [] {
 }();
 
 inline const Window kAna25{
-    "数独解析ソフト「ぬえら二五」 ver. 1.11", 13, 3, 773, 542, 630, 520, 251, 25, 5, 5,
+    &ana::kLarge25, 13, 3, 773, 542, 630, 520, 251, 25, 5, 5,
     {9, 20, 3, 1, 1},
     {30, 3, {529, 559, 589, 619}, 9, {1, 11, 21}, {10, 20, 25}},
     {529, 339, 561, 371, "空白", CaptionPlace::Right, false},
@@ -109,7 +110,7 @@ inline const Window kAna25{
     controls(641, 521, 672, 240, {626, 221}, {629, 163, 20}, {625, 107, 16}, {627, 50, 24})};
 
 inline const Window kAna28{
-    "数独解析ソフト「ぬえら二八」 ver. 1.11", 13, 3, 773, 542, 700, 520, 253, 28, 7, 4,
+    &ana::kLarge28, 13, 3, 773, 542, 700, 520, 253, 28, 7, 4,
     {5, 18, 2, 1, 1},
     {36, 3, {527, 563, 599, 635}, 5, {1, 11, 21}, {10, 20, 28}},
     {527, 383, 565, 421, "0", CaptionPlace::Inside, false},
@@ -117,5 +118,8 @@ inline const Window kAna28{
     {527, 437, 565, 475, "表示", CaptionPlace::Below, false},
     controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16})};
 // clang-format on
+
+// Every large window, found by its program's description.
+inline const std::array<const Window*, 4> kWindows{&kAna15, &kAna16, &kAna25, &kAna28};
 
 }  // namespace large::layout

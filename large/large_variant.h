@@ -8,18 +8,62 @@
 
 namespace ana {
 
-inline constexpr VariantDescription kLarge15{
-    15,  5,    3,    BoxNumbering::DownFirst, 16, largeLayout(15, true, 46), 99, {231, 100},
-    100, true, false};
-inline constexpr VariantDescription kLarge16{
-    16,  4,    4,   BoxNumbering::DownFirst, 18, largeLayout(16, false, 31), 25, {261, 100},
-    100, true, true};
-inline constexpr VariantDescription kLarge25{
-    25,  5,    5,    BoxNumbering::DownFirst, 27, largeLayout(25, true, 71), 99, {631, 100},
-    100, true, false};
-inline constexpr VariantDescription kLarge28{
-    28,  7,    4,    BoxNumbering::DownFirst, 31, largeLayout(28, true, 71), 99, {801, 100},
-    100, true, false};
+inline constexpr VariantDescription kLarge15{15,
+                                             5,
+                                             3,
+                                             BoxNumbering::DownFirst,
+                                             16,
+                                             largeLayout(15, true, 46),
+                                             99,
+                                             {231, 100},
+                                             100,
+                                             true,
+                                             false,
+                                             "ana15",
+                                             "数独解析ソフト「ぬえら十五」 ver. 1.00",
+                                             "数独15x15"};
+inline constexpr VariantDescription kLarge16{16,
+                                             4,
+                                             4,
+                                             BoxNumbering::DownFirst,
+                                             18,
+                                             largeLayout(16, false, 31),
+                                             25,
+                                             {261, 100},
+                                             100,
+                                             true,
+                                             true,
+                                             "ana16",
+                                             "数独解析ソフト「ぬえら十六」 ver. 1.10",
+                                             "数独16x16"};
+inline constexpr VariantDescription kLarge25{25,
+                                             5,
+                                             5,
+                                             BoxNumbering::DownFirst,
+                                             27,
+                                             largeLayout(25, true, 71),
+                                             99,
+                                             {631, 100},
+                                             100,
+                                             true,
+                                             false,
+                                             "ana25",
+                                             "数独解析ソフト「ぬえら二五」 ver. 1.11",
+                                             "数独25x25"};
+inline constexpr VariantDescription kLarge28{28,
+                                             7,
+                                             4,
+                                             BoxNumbering::DownFirst,
+                                             31,
+                                             largeLayout(28, true, 71),
+                                             99,
+                                             {801, 100},
+                                             100,
+                                             true,
+                                             false,
+                                             "ana28",
+                                             "数独解析ソフト「ぬえら二八」 ver. 1.11",
+                                             "数独28x28"};
 
 // Sizes as bit sets: bit k set when k open cells of a value in a box are handled.
 constexpr uint32_t sizes(int from, int to) {

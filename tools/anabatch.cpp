@@ -21,18 +21,9 @@
 #include "batch.h"
 #include "classic/analysis_run.h"
 #include "core/file_io.h"
+#include "programs/registry.h"
 
 namespace anabatch {
-
-const std::vector<Program>& programs() {
-    static const std::vector<Program> kPrograms{
-        {"ana9x9", "数独", analyseClassic},       {"ana15", "数独15x15", analyseLarge15},
-        {"ana16", "数独16x16", analyseLarge16},   {"ana25", "数独25x25", analyseLarge25},
-        {"ana28", "数独28x28", analyseLarge28},   {"ana9c", "数独color", analyseColour9},
-        {"ana12c", "数独col12", analyseColour12},
-    };
-    return kPrograms;
-}
 
 namespace {
 
@@ -174,24 +165,18 @@ namespace {
 
 using namespace anabatch;
 
-std::string programNames() {
-    std::string names;
-    for (const Program& p : programs()) names += (names.empty() ? "" : "|") + std::string(p.name);
-    return names;
-}
-
 int usage(const std::string& why) {
     std::fprintf(stderr,
                  "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
                  "[--save-folder DIR] [--abort-after-checks K] [--max-seconds S] FILE...\n",
-                 why.c_str(), programNames().c_str());
+                 why.c_str(), ana::programNames().c_str());
     return 2;
 }
 
 // Files analysed on several threads, each file with its own model; lines are printed
 // in input order as soon as every earlier one is out.
-void analyseAll(const Program& program, const Options& o, const std::vector<std::string>& files,
-                unsigned jobs) {
+void analyseAll(const ana::ProgramRecord& program, const Options& o,
+                const std::vector<std::string>& files, unsigned jobs) {
     std::vector<std::optional<std::string>> lines(files.size());
     std::mutex mutex;
     std::condition_variable ready;
@@ -204,7 +189,7 @@ void analyseAll(const Program& program, const Options& o, const std::vector<std:
                 if (next == files.size()) return;
                 i = next++;
             }
-            std::string line = program.analyse(o, files[i]);
+            std::string line = analyseFile(program, o, files[i]);
             {
                 std::lock_guard lock(mutex);
                 lines[i] = std::move(line);
@@ -260,7 +245,7 @@ int main(int argc, char** argv) {
             // Read as the limit box is read; a limit the box refuses is a bad argument.
             const char* v = value();
             int limit = 0;
-            if (!v || !ana::parseAssumptionLimit(v, limit)) {
+            if (!v || !ana::classic::parseAssumptionLimit(v, limit)) {
                 return usage("--limit needs a whole number 0..9999");
             }
             o.limit = v;
@@ -292,15 +277,12 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const Program* program = nullptr;
-    for (const Program& p : programs()) {
-        if (programName == p.name) program = &p;
-    }
-    if (!program) return usage("--program takes " + programNames());
+    const ana::ProgramRecord* program = ana::findProgram(programName);
+    if (!program) return usage("--program takes " + ana::programNames());
     if (files.empty()) return usage("no puzzle file given");
     if (o.saveFolder.empty()) {
         const char* home = std::getenv("HOME");
-        o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder;
+        o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder();
     }
     if (o.save || o.saveFolderGiven) ana::removeStaleTemporaryFiles(o.saveFolder);
     analyseAll(*program, o, files, jobs);

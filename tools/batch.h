@@ -1,10 +1,12 @@
 #pragma once
-// anabatch's table of programs: each analyses one file as its load and analyse buttons
-// would, on a canvas that draws nothing, and gives back its JSON line.
+// anabatch's pieces: the options, the file's run through the program's interface as its
+// load and analyse buttons would, on a canvas that draws nothing, and its JSON line.
 
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "programs/registry.h"
 
 namespace anabatch {
 
@@ -32,21 +34,9 @@ class Deadline {
     std::chrono::steady_clock::time_point m_at;
 };
 
-struct Program {
-    const char* name;
-    const char* saveFolder;  // under the save folder root
-    std::string (*analyse)(const Options&, const std::string& path);
-};
-
-const std::vector<Program>& programs();
-
-std::string analyseClassic(const Options& o, const std::string& path);
-std::string analyseLarge15(const Options& o, const std::string& path);
-std::string analyseLarge16(const Options& o, const std::string& path);
-std::string analyseLarge25(const Options& o, const std::string& path);
-std::string analyseLarge28(const Options& o, const std::string& path);
-std::string analyseColour9(const Options& o, const std::string& path);
-std::string analyseColour12(const Options& o, const std::string& path);
+// One file through a freshly made program: its JSON line.
+std::string analyseFile(const ana::ProgramRecord& program, const Options& o,
+                        const std::string& path);
 
 // What a run leaves for its line.
 struct Outcome {

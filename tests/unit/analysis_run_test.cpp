@@ -10,7 +10,7 @@
 #include "classic_fixture.h"
 #include "core/file_io.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using testing::layerLine;
@@ -264,4 +264,4 @@ TEST(AnalysisRun, CountedCasesAgreeWithTheirStatedCounts) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -6,7 +6,7 @@
 
 #include "classic/classic_model.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using E = StackEntry<ClassicVariant>;
@@ -138,4 +138,4 @@ TEST(AssumptionStack, ClearStackKeepsTheTop) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -2,7 +2,7 @@
 
 #include "classic/classic_model.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 TEST(BoardModel, StartUpSetsTheLayerSlotsBoxTableAndFlags) {
@@ -93,4 +93,4 @@ TEST(BoardModel, ClearUpToKeepsSlotZeroAndEverythingAboveK) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using Op = RecordingCanvas::Op;
@@ -173,4 +173,4 @@ TEST(BoardView, ClearBoardEmptiesTheModelButKeepsFileNameAndDirtyFlag) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -14,6 +14,8 @@
 
 namespace ana::testing {
 
+using namespace ana::classic;
+
 inline void setEntry(ClassicModel& m, const std::string& line) {
     for (int i = 0; i < 81; ++i) {
         const char ch = i < static_cast<int>(line.size()) ? line[i] : '.';

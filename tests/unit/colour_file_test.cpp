@@ -58,7 +58,7 @@ template <class V>
 std::unique_ptr<ColourModel<V>> freshModel(const TempFolder& folder) {
     auto m = std::make_unique<ColourModel<V>>();
     m->saveFolderRoot = folder.path() + "/解析";
-    m->saveFolder = m->saveFolderRoot + "/" + V::kProgram.saveFolder;
+    m->saveFolder = m->saveFolderRoot + "/" + V::kDescription.saveFolder;
     return m;
 }
 

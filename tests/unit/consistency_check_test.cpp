@@ -9,7 +9,7 @@
 #include "classic_fixture.h"
 #include "plain_check.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using testing::layerLine;
@@ -187,4 +187,4 @@ TEST(ConsistencyCheck, ACellWithoutCandidateEndsTheRunAsNoSolution) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -8,7 +8,7 @@
 #include "classic/board_view.h"
 #include "classic_fixture.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using testing::layerLine;
@@ -206,4 +206,4 @@ TEST(DetailsView, CellThatIsTheOnlyPlaceOfTwoValuesKeepsTheFirst) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -9,6 +9,8 @@
 
 namespace ana::testing {
 
+using namespace ana::classic;
+
 template <bool scanBoxes>
 void plainCheck(ClassicModel& m, Canvas& canvas) {
     using E = StackEntry<ClassicVariant>;

@@ -8,7 +8,7 @@
 #include "classic/result_files.h"
 #include "classic_fixture.h"
 
-namespace ana {
+namespace ana::classic {
 namespace {
 
 using testing::layerLine;
@@ -171,4 +171,4 @@ TEST(PuzzleFile, WhatFailedToLoadOrWriteIsNeverRenamed) {
 }
 
 }  // namespace
-}  // namespace ana
+}  // namespace ana::classic

@@ -41,7 +41,7 @@ struct Window {
     static constexpr ana::colour::ColourInput in = ana::colour::kInputOf<V::kSide>;
     QTemporaryDir dir;
     ana::colour::ProgramOf<V> program{dir.path().toStdString() + "/解析",
-                                      dir.path().toStdString() + "/解析/" + V::kProgram.saveFolder};
+                                      dir.path().toStdString() + "/解析/" + V::kDescription.saveFolder};
     platform::ScriptedDialogs dialogs;
     TForm1 form;
     Window() : form(program, tableOf<V>(), dialogs) {
@@ -195,7 +195,7 @@ void ColourFormTest::placeAndControls() {
         ana::colour::ProgramOf<ana::Colour9> program("/nonexistent", "/nonexistent/x");
         platform::ScriptedDialogs dialogs;
         TForm1 form(program, c.table, dialogs);
-        QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.caption));
+        QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
         QCOMPARE(form.size(), c.size);
         QCOMPARE(form.control("Image1")->geometry(), c.image);

@@ -20,7 +20,7 @@ using classic::TForm1;
 namespace {
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunReport runUntilAborted(ana::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+ana::RunReport runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
     while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = 1;
     m.runningFlag = 0;
@@ -59,9 +59,10 @@ class Form1Test : public QObject {
 };
 
 void Form1Test::window() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     QCOMPARE(form.windowTitle(), QStringLiteral("数独解析ソフト「ぬえら」 ver. 1.16"));
     QCOMPARE(form.pos(), QPoint(91, 48));
     QCOMPARE(form.size(), QSize(663, 477));
@@ -98,9 +99,10 @@ void Form1Test::controls() {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     QFETCH(int, fontHeight);
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     auto* w = form.findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), &form);
@@ -145,9 +147,10 @@ void Form1Test::picture_data() {
 void Form1Test::picture() {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     QCOMPARE(form.surface().snapshot().pixelColor(at), colour);
 }
 
@@ -168,9 +171,10 @@ void Form1Test::limitBox() {
     QFETCH(QString, typed);
     QFETCH(int, steps);
     QFETCH(QString, shown);
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     auto* edit = form.control<QLineEdit>("Edit1");
     auto* upDown = form.control<platform::UpDown>("UpDown1");
     QCOMPARE(upDown->range().minimum, 100);
@@ -188,9 +192,10 @@ void Form1Test::limitBox() {
 }
 
 void Form1Test::displayRefusedDuringARun() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     model.at(1, 1, model.entrySlot) = 5;
     model.runningFlag = 1;
     const QImage before = form.surface().snapshot();
@@ -200,13 +205,14 @@ void Form1Test::displayRefusedDuringARun() {
 }
 
 void Form1Test::displayRedrawsTheLayers() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     model.at(1, 1, model.entrySlot) = 5;
     // A leftover drawing in a cell that the white-out must erase.
     form.canvas().setFontColour(ana::colour::kRed);
-    form.canvas().textOut(ana::ClassicDrawing::cellX(2), ana::ClassicDrawing::cellY(2), "7");
+    form.canvas().textOut(ana::classic::ClassicDrawing::cellX(2), ana::classic::ClassicDrawing::cellY(2), "7");
     QTest::mouseClick(form.control("Button4"), Qt::LeftButton);
     const QImage after = form.surface().snapshot();
     const QRect cell11(27, 23, 31, 33), cell22(67, 63, 31, 33);
@@ -222,17 +228,18 @@ void Form1Test::displayRedrawsTheLayers() {
 }
 
 void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     std::atomic<int> runningSeen{-1};
     std::string limitSeen;
-    TForm1 form(model, dialogs, [&](ana::ClassicModel& m, ana::Canvas&, const ana::SharedText& t) {
+    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText& t) {
         runningSeen = m.runningFlag.load();
         limitSeen = t.get();
         m.abortFlag = 1;
         m.runningFlag = 0;
         return ana::RunReport{};
     });
+    TForm1 form(program, dialogs);
     form.control<QLineEdit>("Edit1")->setText("300");
     model.tentativeFlag = 1;
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
@@ -251,14 +258,14 @@ void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
 }
 
 void Form1Test::secondPressDuringARunStartsNothing() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     std::atomic<int> runs{0};
-    TForm1 form(model, dialogs,
-                [&](ana::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
+    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
                     ++runs;
                     return runUntilAborted(m, c, t);
                 });
+    TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     const double firstStart = model.startTime;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -272,15 +279,16 @@ void Form1Test::secondPressDuringARunStartsNothing() {
 }
 
 void Form1Test::runErrorShownInAMessage() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs, [](ana::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+    ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
         m.abortFlag = 1;
         m.runningFlag = 0;
         ana::RunReport report;
         report.error = "/nowhere/x.txt: Permission denied";
         return report;
     });
+    TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     form.joinWorker();
     QTRY_COMPARE(dialogs.messages.size(), size_t{1});
@@ -298,9 +306,10 @@ void Form1Test::badLimitIsSaidWholeInsideTheWindow_data() {
 // right edge from its place; it must stay inside the window, whole.
 void Form1Test::badLimitIsSaidWholeInsideTheWindow() {
     QFETCH(QString, limit);
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     form.show();
     form.control<QLineEdit>("Edit1")->setText(limit);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
@@ -318,9 +327,9 @@ void Form1Test::badLimitIsSaidWholeInsideTheWindow() {
 }
 
 void Form1Test::workerLabelsReachTheWindow() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs, [](ana::ClassicModel& m, ana::Canvas& c, const ana::SharedText&) {
+    ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText&) {
         c.setLabel(2, "ばっど");
         c.setLabel(2, "かんぺき");
         c.setLabel(4, "多数解の為打ち切り");
@@ -328,6 +337,7 @@ void Form1Test::workerLabelsReachTheWindow() {
         m.runningFlag = 0;
         return ana::RunReport{};
     });
+    TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     form.joinWorker();
     QTRY_COMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("多数解の為打ち切り"));
@@ -335,16 +345,16 @@ void Form1Test::workerLabelsReachTheWindow() {
 }
 
 void Form1Test::closingDuringARunAbortsAndWaits() {
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     std::atomic<bool> ended{false};
     {
-        TForm1 form(model, dialogs,
-                    [&](ana::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
+        ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
                         auto r = runUntilAborted(m, c, t);
                         ended = true;
                         return r;
                     });
+        TForm1 form(program, dialogs);
         form.show();
         QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
         QCOMPARE(model.runningFlag.load(), uint8_t{1});
@@ -362,7 +372,7 @@ QTEST_MAIN(Form1Test)
 // the window is saved there as a picture to look at.
 void Form1Test::analysisShowsItsVerdict() {
     QTemporaryDir dir;
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     model.saveFolderRoot = dir.path().toStdString() + "/解析";
     model.saveFolder = model.saveFolderRoot + "/数独";
     const std::string puzzle =
@@ -372,7 +382,8 @@ void Form1Test::analysisShowsItsVerdict() {
             static_cast<int16_t>(puzzle[i] == '.' ? 0 : puzzle[i] - '0');
     }
     platform::ScriptedDialogs dialogs;
-    TForm1 form(model, dialogs);
+    ana::classic::ClassicProgram program(model);
+    TForm1 form(program, dialogs);
     form.show();
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     form.joinWorker();

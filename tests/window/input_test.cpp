@@ -23,7 +23,7 @@
 #include "platform/dialogs.h"
 
 using classic::TForm1;
-using classic::layout::HitTarget;
+using ana::classic::layout::HitTarget;
 
 namespace {
 
@@ -55,7 +55,7 @@ void press(TForm1& form, const char* button) {
 QString label(TForm1& form, const char* name) { return form.control<QLabel>(name)->text(); }
 
 // A layer as 81 characters, '.' for 0.
-std::string layer(const ana::ClassicModel& m, int slot) {
+std::string layer(const ana::classic::ClassicModel& m, int slot) {
     std::string s;
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
@@ -66,7 +66,7 @@ std::string layer(const ana::ClassicModel& m, int slot) {
     return s;
 }
 
-void setEntry(ana::ClassicModel& m, const std::string& line) {
+void setEntry(ana::classic::ClassicModel& m, const std::string& line) {
     for (int i = 0; i < 81; ++i) {
         const char ch = line[static_cast<size_t>(i)];
         m.at(i % 9 + 1, i / 9 + 1, m.entrySlot) =
@@ -115,14 +115,16 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
 // A model whose save folder lies in a fresh temporary folder, and its window.
 struct Fixture {
     QTemporaryDir dir;
-    ana::ClassicModel model;
+    ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
+    std::unique_ptr<ana::classic::ClassicProgram> program;
     std::unique_ptr<TForm1> form;
-    explicit Fixture(classic::RunFunction run = {}) {
+    explicit Fixture(ana::classic::ClassicProgram::RunFunction run = {}) {
         model.saveFolderRoot = dir.path().toStdString() + "/解析";
         model.saveFolder = model.saveFolderRoot + "/数独";
         QDir().mkpath(QString::fromStdString(model.saveFolder));
-        form = std::make_unique<TForm1>(model, dialogs, std::move(run));
+        program = std::make_unique<ana::classic::ClassicProgram>(model, std::move(run));
+        form = std::make_unique<TForm1>(*program, dialogs);
     }
     QString saveFolder() const { return QString::fromStdString(model.saveFolder); }
     QStringList saved() const { return QDir(saveFolder()).entryList(QDir::Files, QDir::Name); }
@@ -133,7 +135,7 @@ struct Fixture {
 };
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunReport runUntilAborted(ana::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+ana::RunReport runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
     while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = 1;
     m.runningFlag = 0;
@@ -220,7 +222,7 @@ void InputTest::hitBands() {
     QFETCH(int, value);
     QFETCH(int, column);
     QFETCH(int, row);
-    const classic::Hit hit = classic::hitAt(at.x(), at.y());
+    const ana::classic::Hit hit = ana::classic::hitAt(at.x(), at.y());
     QCOMPARE(int(hit.target), target);
     QCOMPARE(hit.value, value);
     QCOMPARE(hit.column, column);
@@ -371,16 +373,16 @@ void InputTest::cellByteText_data() {
 void InputTest::cellByteText() {
     QFETCH(char, byte);
     QFETCH(QString, drawn);
-    QCOMPARE(QString::fromStdString(classic::cellByteText(byte)), drawn);
+    QCOMPARE(QString::fromStdString(ana::classic::cellByteText(byte)), drawn);
 }
 
 void InputTest::writtenPuzzleLoadsBack() {
     Fixture f;
-    ana::ClassicModel writer;
+    ana::classic::ClassicModel writer;
     writer.saveFolderRoot = f.model.saveFolderRoot;
     writer.saveFolder = f.model.saveFolder;
     setEntry(writer, kUnique);
-    QVERIFY(ana::writePuzzleFile(writer));
+    QVERIFY(ana::classic::writePuzzleFile(writer));
 
     TForm1& form = *f.form;
     setEntry(f.model, kTwoSolutions);  // something to replace
@@ -549,7 +551,7 @@ void InputTest::saveAfterSeveralSolutionsWritesTheTentativeFile() {
     QVERIFY2(saved[0].endsWith(QStringLiteral("仮.txt")), qPrintable(saved[0]));
     QFile file(f.saveFolder() + "/" + saved[0]);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), ana::puzzleFileBytes(f.model));
+    QCOMPARE(file.readAll().toStdString(), ana::classic::puzzleFileBytes(f.model));
     QCOMPARE(f.model.tentativeFlag.load(), 1);
 }
 

@@ -96,7 +96,7 @@ void LargeFormTest::placeAndSize() {
         ana::large::LargeProgramOf<ana::Large15> program("/nonexistent", "/nonexistent/x");
         platform::ScriptedDialogs dialogs;
         TForm1 form(program, c.table, dialogs);
-        QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.caption));
+        QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
         QCOMPARE(form.size(), c.size);
         QCOMPARE(form.control("CheckBox1") != nullptr, &c.table == &L::kAna16);

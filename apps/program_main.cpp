@@ -1,0 +1,29 @@
+// The main of every deliverable: the program named at build time, found in the registry,
+// bound to its family's window over its table.
+
+#include <QApplication>
+#include <QDir>
+
+#include "apps/windows.h"
+#include "core/file_io.h"
+#include "platform/dialogs.h"
+#include "platform/translations.h"
+#include "programs/registry.h"
+
+int main(int argc, char* argv[]) {
+    const ana::ProgramRecord& record = *ana::findProgram(ANA_PROGRAM);
+    ana::ignoreFileSizeSignal();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(record.name()));
+    platform::installQtTranslations(app);
+
+    const std::string root = (QDir::homePath() + QStringLiteral("/解析")).toStdString();
+    const std::unique_ptr<ana::Program> program =
+        record.make(root, root + "/" + record.saveFolder());
+    ana::removeStaleTemporaryFiles(program->saveFolder());
+    platform::QtDialogs dialogs;
+    const std::unique_ptr<platform::ProgramForm> form = openWindow(record, *program, dialogs);
+    dialogs.setParent(form.get());
+    form->show();
+    return app.exec();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// ana9x9 behind the programs' interface, with what only its window has: the limit box,
+// published here at every change for the worker to read, and the details view.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "classic/analysis_run.h"
+#include "classic/board_input.h"
+#include "classic/details_view.h"
+#include "classic/requests.h"
+#include "classic/result_files.h"
+#include "core/program.h"
+#include "core/shared_value.h"
+
+namespace ana::classic {
+
+class ClassicProgram : public Program {
+  public:
+    // What a run does; the program runs the analysis, tests may run something shorter.
+    using RunFunction = std::function<RunReport(ClassicModel&, Canvas&, const SharedText&)>;
+
+    // The program with a model of its own.
+    ClassicProgram(std::string saveFolderRoot, std::string saveFolder)
+        : m_own(std::make_unique<ClassicModel>()), m_model(*m_own) {
+        m_model.saveFolderRoot = std::move(saveFolderRoot);
+        m_model.saveFolder = std::move(saveFolder);
+    }
+    // The program over a model that outlives it.
+    explicit ClassicProgram(ClassicModel& model, RunFunction run = {})
+        : m_model(model), m_run(std::move(run)) {}
+
+    ClassicModel& model() { return m_model; }
+    SharedText& limitText() { return m_limit; }
+    IoResult detailsRequest(Canvas& canvas) { return detailsView(m_model, canvas); }
+
+    int side() const override { return 9; }
+    const std::string& saveFolder() const override { return m_model.saveFolder; }
+    std::atomic<uint8_t>& runningFlag() override { return m_model.runningFlag; }
+    void emptyBoardForLoad(Canvas& canvas) override { classic::emptyBoardForLoad(m_model, canvas); }
+    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
+        return classic::loadChosenFile(m_model, canvas, path);
+    }
+    IoResult saveRequest(Canvas& canvas) override { return classic::saveRequest(m_model, canvas); }
+    bool analyseRequest(Canvas&) override { return classic::analyseRequest(m_model); }
+    RunReport run(Canvas& canvas) override {
+        if (m_run) return m_run(m_model, canvas, m_limit);
+        RunOptions options;
+        options.files = m_settings.files;
+        if (m_settings.afterCheck) {
+            options.afterCheck = [this](ClassicModel&) { m_settings.afterCheck(); };
+        }
+        return runAnalysis(m_model, canvas, m_limit, options);
+    }
+    void displayRequest(Canvas& canvas) override { classic::displayRequest(m_model, canvas); }
+    void abortRequest() override { m_model.abortFlag = 0; }
+    void closeRequest() override {
+        if (m_model.runningFlag == 1) m_model.abortFlag = 0;
+    }
+    void click(Canvas& canvas, int clientX, int clientY) override {
+        boardInput(m_model, canvas, clientX, clientY);
+    }
+    void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
+    void setLimitText(const std::string& text) override { m_limit.set(text); }
+    RunFacts facts() const override {
+        return {m_model.solutionCount,
+                m_model.outcomeState == 0,
+                fileCharacters(m_model, m_model.entrySlot),
+                {}};
+    }
+
+  private:
+    std::unique_ptr<ClassicModel> m_own;
+    ClassicModel& m_model;
+    RunFunction m_run;
+    SharedText m_limit{"100"};
+    RunSettings m_settings;
+};
+
+}  // namespace ana::classic

@@ -1,0 +1,69 @@
+#pragma once
+// One program behind one interface, whatever its family: the windows bind their buttons
+// to these requests and anabatch runs every file through them. A family's program adds
+// only what its window alone has (ana9x9's limit box and details, ana16's diagonal box,
+// the colour genres and options).
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/canvas.h"
+#include "core/file_io.h"
+#include "core/run_report.h"
+
+namespace ana {
+
+enum class Family { Classic, Large, Colour };
+
+// What a run does besides analysing. The windows keep the defaults; anabatch sets them.
+struct RunSettings {
+    FileActions files;
+    // The large family: break files even when no other file is written.
+    bool breakFiles = false;
+    // Called on the worker after each consistency check, where the abort flag is looked
+    // at next; anabatch presses the abort from here. Without it the run keeps its plain
+    // check.
+    std::function<void()> afterCheck;
+};
+
+// What a run leaves in the model that anabatch reports besides the labels.
+struct RunFacts {
+    int solutionCount = 0;
+    bool stopped = false;   // the outcome state is 0
+    std::string entry;      // the entry layer in file characters, row by row
+    std::string breakFile;  // the break file the run wrote last, if any
+};
+
+class Program {
+  public:
+    virtual ~Program() = default;
+
+    virtual int side() const = 0;
+    virtual const std::string& saveFolder() const = 0;
+    virtual std::atomic<uint8_t>& runningFlag() = 0;
+
+    // Load, in two halves around the file dialog.
+    virtual void emptyBoardForLoad(Canvas& canvas) = 0;
+    virtual IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) = 0;
+    virtual IoResult saveRequest(Canvas& canvas) = 0;
+    // True when a run is to start (the running flag is then 1). A refusal's message, where
+    // the program has one, is in Label3.
+    virtual bool analyseRequest(Canvas& canvas) = 0;
+    // The run, on the worker.
+    virtual RunReport run(Canvas& canvas) = 0;
+    virtual void displayRequest(Canvas& canvas) = 0;
+    virtual void abortRequest() = 0;
+    // Closing the window: a run stops at its next check.
+    virtual void closeRequest() = 0;
+    virtual void click(Canvas& canvas, int clientX, int clientY) = 0;
+
+    virtual void setRunSettings(RunSettings settings) = 0;
+    // ana9x9's limit box as the worker reads it; the other programs have none.
+    virtual void setLimitText(const std::string& text) { (void)text; }
+    virtual RunFacts facts() const = 0;
+};
+
+}  // namespace ana

@@ -1,0 +1,94 @@
+#include "platform/program_form.h"
+
+#include <QCloseEvent>
+
+namespace platform {
+
+ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramWindow& window,
+                         QWidget* parent)
+    : Form(window.clientSize, QString::fromUtf8(window.fontFamily), window.fontHeight, parent),
+      m_program(program),
+      m_dialogs(dialogs),
+      m_openFilter(window.openFilter),
+      m_closingMessage(window.closingMessage) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(window.caption));
+    move(window.place);
+}
+
+ProgramForm::~ProgramForm() {
+    m_program.closeRequest();
+    m_worker.reset();  // joins
+}
+
+void ProgramForm::joinWorker() {
+    if (m_worker) m_worker->join();
+}
+
+void ProgramForm::Button1Click() {
+    // A program that refuses the run says why on the board (a run already active
+    // restarts only the clock).
+    if (!m_program.analyseRequest(canvas())) return;
+    // The previous worker may still be drawing its outcome after lowering the flag.
+    m_worker.reset();
+    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
+        // On the user-interface thread; dropped if the window is gone.
+        QMetaObject::invokeMethod(
+            this, [this, error = r.error] { runEnded(error); }, Qt::QueuedConnection);
+    });
+    runStarted();
+    m_worker->start();
+}
+
+void ProgramForm::runEnded(const std::string& error) {
+    if (!error.empty()) m_dialogs.message(error);
+}
+
+void ProgramForm::Button2Click() {
+    if (m_program.runningFlag() == 1) return;
+    joinWorker();
+    if (ana::IoResult r = m_program.saveRequest(canvas()); !r) m_dialogs.message(r.reason);
+}
+
+// The dialog comes first: a cancelled load leaves the board, its edits and the dirty
+// flag as they were.
+void ProgramForm::Button3Click() {
+    if (m_program.runningFlag() == 1) return;
+    joinWorker();
+    const auto chosen = m_dialogs.openFile(m_program.saveFolder(), m_openFilter);
+    if (!chosen) return;
+    m_program.emptyBoardForLoad(canvas());
+    loadStarts();
+    const ana::IoResult r = m_program.loadChosenFile(canvas(), chosen);
+    loadEnded();
+    if (!r) m_dialogs.message(r.reason);
+}
+
+void ProgramForm::Button4Click() {
+    if (m_program.runningFlag() == 1) return;
+    // A finished run may still be drawing its outcome after lowering the flag.
+    joinWorker();
+    m_program.displayRequest(canvas());
+}
+
+void ProgramForm::Button6Click() { m_program.abortRequest(); }
+
+void ProgramForm::FormClick(QPoint clientPos) {
+    // A finished run may still be drawing its outcome after lowering the flag.
+    if (m_program.runningFlag() == 0) joinWorker();
+    m_program.click(canvas(), clientPos.x(), clientPos.y());
+}
+
+// Formclose: a run stops at its next check, the user is told where the program tells,
+// then the worker is joined and the window goes.
+void ProgramForm::closeEvent(QCloseEvent* event) {
+    if (!m_closing) {
+        m_closing = true;
+        m_program.closeRequest();
+        if (m_closingMessage) m_dialogs.message(m_closingMessage);
+    }
+    m_worker.reset();  // joins
+    event->accept();
+}
+
+}  // namespace platform

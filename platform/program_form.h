@@ -1,0 +1,67 @@
+#pragma once
+// The window of any program: what the seven windows do alike. The buttons reach the
+// program through its interface; a run goes to a worker, one per run, whose report comes
+// back to the user-interface thread; closing during a run stops it and joins the worker.
+// A family's window adds its own controls and what its buttons do besides.
+
+#include <memory>
+#include <string>
+
+#include "core/program.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/program_worker.h"
+
+namespace platform {
+
+using TSS = ProgramWorker<ana::Program>;
+
+// What a family's window tells the base.
+struct ProgramWindow {
+    QSize clientSize;
+    const char* fontFamily;
+    int fontHeight;
+    const char* caption;
+    QPoint place;
+    const char* openFilter;                // the load dialog's
+    const char* closingMessage = nullptr;  // shown once when the window closes, if any
+};
+
+class ProgramForm : public Form {
+    Q_OBJECT
+  public:
+    ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramWindow& window,
+                QWidget* parent = nullptr);
+    ~ProgramForm() override;
+
+    ana::Program& program() { return m_program; }
+    // Waits for the worker of the last run, if any, to finish.
+    void joinWorker();
+
+    void Button1Click();  // analyse
+    void Button2Click();  // save
+    void Button3Click();  // load
+    void Button4Click();  // display
+    void Button6Click();  // abort
+    void FormClick(QPoint clientPos) override;
+
+  protected:
+    Dialogs& dialogs() { return m_dialogs; }
+    // Around a load's reading, once the file is chosen.
+    virtual void loadStarts() {}
+    virtual void loadEnded() {}
+    // On the user-interface thread, after a run started and after it ended.
+    virtual void runStarted() {}
+    virtual void runEnded(const std::string& error);
+    void closeEvent(QCloseEvent* event) override;  // Formclose
+
+  private:
+    ana::Program& m_program;
+    Dialogs& m_dialogs;
+    const char* m_openFilter;
+    const char* m_closingMessage;
+    std::unique_ptr<TSS> m_worker;
+    bool m_closing = false;
+};
+
+}  // namespace platform
