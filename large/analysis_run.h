@@ -92,7 +92,10 @@ struct LargeRules {
         for (int v = 1; v <= V::kSide; ++v) m.copyLayer(m.savedFlagsSlot + v - 1, v);
     }
     void afterFirstPush(LargeModel<V>& m, Canvas& canvas) { boardRedraw(m, canvas); }
-    void roundStart(LargeModel<V>& m, Canvas& canvas) { progressDisplay(m, canvas); }
+    void roundStart(LargeModel<V>& m, Canvas& canvas) {
+        progressDisplay(m, canvas);
+        periodicBreakStep(m, canvas);
+    }
     // The state after the last check, so the search goes on from there later.
     void afterAbort(LargeModel<V>& m, Canvas& canvas) {
         if (!m.writesBreakFiles) return;

@@ -120,41 +120,6 @@ void listPlace(int p, int& x, int& y) {
     y = 15 * p + d.listYOffset[column];
 }
 
-template <class V>
-IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas);  // break_file.h
-
-// A break file that could not be written: told at once to whoever listens (the window),
-// the first of a run only, and kept for the run's report.
-template <class V>
-void noteBreakError(LargeModel<V>& m, const std::string& reason) {
-    if (!m.breakError.empty()) return;
-    m.breakError = reason;
-    if (m.tellBreakError) m.tellBreakError(reason);
-}
-
-// Every 200 seconds of analysis a break file; the periodic one before it is deleted, so
-// only the newest stays beside the one an abort wrote. ana16 and ana25 write them only
-// while the analysed flag is 1. A write that fails deletes nothing: the last good file
-// is all the user has until a later write succeeds.
-template <class V>
-void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
-    canvas.setFontSize(V::kDrawing.statusSize);
-    if (V::kDrawing.listNeedsAnalysed && m.analysedFlag != 1) return;
-    const int period = m.elapsedSeconds / 200;
-    if (period == m.breakPeriod || !m.writesBreakFiles) return;
-    m.breakPeriod = period;
-    if (IoResult r = writeBreakFile(m, canvas); !r) {
-        noteBreakError(m, r.reason);
-        return;
-    }
-    m.doomedBreakFile = m.previousBreakFile;
-    m.previousBreakFile = m.currentBreakFile;
-    // A repeated name is the file just written: it stays.
-    if (!m.doomedBreakFile.empty() && m.doomedBreakFile != m.currentBreakFile) {
-        removeFile(m.doomedBreakFile);
-    }
-}
-
 // Draws at most once per elapsed second, however often it is called.
 template <class V>
 void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
@@ -188,7 +153,7 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
         }
     }
     canvas.endUpdate();
-    periodicBreakStep(m, canvas);
+    canvas.setFontSize(d.statusSize);
 }
 
 // Every layer of every cell in its colour, the last drawn staying visible: exclusion

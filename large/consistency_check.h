@@ -20,6 +20,7 @@
 #include "core/search.h"
 #include "core/solutions.h"
 #include "large/board_view.h"
+#include "large/break_file.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -238,6 +239,7 @@ void consistencyCheck(LargeModel<V>& m, Canvas& canvas) {
         [&] { stepOn(m); },
         [&] {
             progressDisplay(m, canvas);
+            periodicBreakStep(m, canvas);
             boardRedraw(m, canvas);
             canvas.setFontColour(colour::kCounter);
             canvas.textOut(V::kDrawing.kCounterX, V::kDrawing.statusY,

@@ -297,6 +297,22 @@ TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
     EXPECT_EQ(files, kept);
 }
 
+// Break files belong to a running search: neither the end of a run nor the display
+// button afterwards writes one, however long ago the run started.
+TEST(BreakFile, NoneAfterTheRunEndsOrFromTheDisplayButton) {
+    const LargeCase one = lastCase("ana15", [](const LargeCase& c) { return c.count == 1; });
+    ASSERT_FALSE(one.puzzle.empty());
+    Session<Large15> s;
+    testing::setLargeEntry(s.m, one);
+    s.analyse();
+    ASSERT_TRUE(breakFilesIn(s.m.saveFolder).empty());
+    for (int period = 1; period <= 3; ++period) {
+        s.now += 200.0 / 86400.0;
+        large::displayRequest(s.m, s.canvas);
+    }
+    EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());
+}
+
 // A genuine break file: ana15 or ana16 aborted in the middle of a search of a puzzle
 // with givens, with at least three stack positions.
 template <class V>

@@ -108,6 +108,7 @@ void plainCheck(LargeModel<V>& m, Canvas& canvas) {
         ++m.solutionCount;
         mergeSolution(m);
         large::progressDisplay(m, canvas);
+        large::periodicBreakStep(m, canvas);
         large::boardRedraw(m, canvas);
         canvas.setFontColour(0x2288CC);
         canvas.textOut(20, V::kDrawing.statusY,
