@@ -558,6 +558,29 @@ TEST(Anabatch, ColourVerdictsAgreeWithTheIndependentCounter) {
 // A unique ana9c puzzle saved with LF or CR line ends gets the verdict and answer of its
 // CR LF twin; read at the CR LF places it used to have no solution. A file whose genre
 // byte is "6" gives an error line naming it, and the file after it is still analysed.
+// A colour run writes its puzzle before anything else; when that fails the line says why,
+// with every answer cell open, and the next file is analysed (such a line used to end the
+// whole batch).
+TEST(Anabatch, AColourRunThatCannotSaveGivesItsErrorAndAnOpenAnswer) {
+    TempFolder dir;
+    const ana::testing::ColourCase unique = ana::testing::colourCases("ana9c").front();
+    ana::ColourModel<ana::Colour9> m;
+    ana::testing::setColourCase(m, unique);
+    const std::string puzzle = dir.path() + "/p.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(puzzle, ana::colour::puzzleFileContents(m)));
+    // A folder below a plain file can never be made.
+    const std::string out = run("--program ana9c --jobs 1 --save --save-folder " + puzzle +
+                                "/数独color " + puzzle + " " + puzzle);
+    std::stringstream lines(out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(field(first, "error"), "<missing>") << out;
+    EXPECT_EQ(field(first, "answer"), std::string(81, ' ')) << out;
+    EXPECT_EQ(field(second, "file"), puzzle) << out;
+    EXPECT_NE(out.find("#exit=0"), std::string::npos) << out;
+}
+
 TEST(Anabatch, ColourFilesReadByLinesAndAnUnknownGenreIsAnError) {
     TempFolder dir;
     ana::testing::ColourCase unique;
