@@ -1,0 +1,38 @@
+#pragma once
+// A puzzle as clauses for the SAT solver, and the search that decides a verdict from
+// them. The encoding is apart from the search so the benchmark can hand the same search
+// a plainer encoding of its own.
+
+#include <chrono>
+#include <vector>
+
+#include "exact/exact_verdict.h"
+
+namespace ana::exact {
+
+struct Encoding {
+    enum class Status { kClauses, kNoSolution, kMalformed };
+    Status status = Status::kMalformed;
+    int side = 0;
+    std::vector<int> givens;   // per cell its given value, 0 where the clauses choose it
+    std::vector<int> vars;     // cell * side + value - 1: its variable, 0 where it cannot stand
+    std::vector<int> open;     // the cells the clauses choose, each with at least one variable
+    std::vector<int> clauses;  // literals, each clause ended by 0
+    int variables = 0;         // the highest variable
+
+    int var(int cell, int value) const { return vars[cell * side + value - 1]; }
+};
+
+// Only open cells and the values they can still take get variables: what the givens of a
+// shared unit or the allowed sets rule out never reaches the solver. Each cell takes
+// exactly one value; in a unit of side cells each value stands exactly once, in a
+// shorter one at most once. A clash of givens, a cell without a value or a value
+// without a place in a full unit leaves no solution at once.
+Encoding encode(const Puzzle& puzzle);
+
+// Counts the solutions of an encoding up to the cap, keeps the answer and finds the fixed
+// cells; the time bound runs from start.
+Verdict decide(const Encoding& encoding, const Limits& limits,
+               std::chrono::steady_clock::time_point start);
+
+}  // namespace ana::exact

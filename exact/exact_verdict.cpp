@@ -1,0 +1,121 @@
+// Decides a verdict with CaDiCaL: the count blocks each solution found until the cap or
+// until none is left, then the fixed-cell search asks, cell by cell, for a solution that
+// differs from the first one there. One solver serves both, incrementally.
+
+#include "exact/exact_verdict.h"
+
+#include <algorithm>
+#include <cadical.hpp>
+#include <cmath>
+
+#include "exact/encoding.h"
+
+namespace ana::exact {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Polled by the solver while it works: the stop flag and the time bound end a call at
+// once, and the solver then answers "unknown".
+class Bound : public CaDiCaL::Terminator {
+  public:
+    Bound(const std::atomic<bool>* stop, Clock::time_point start, double seconds)
+        : m_stop(stop),
+          m_deadline(seconds >= 1e9 || std::isnan(seconds)
+                         ? Clock::time_point::max()
+                         : start + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(std::max(seconds, 0.0)))) {}
+
+    bool terminate() override {
+        if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) return true;
+        return Clock::now() >= m_deadline;
+    }
+
+  private:
+    const std::atomic<bool>* m_stop;
+    Clock::time_point m_deadline;
+};
+
+std::vector<int> readSolution(CaDiCaL::Solver& s, const Encoding& e) {
+    std::vector<int> grid = e.givens;
+    for (int c : e.open) {
+        for (int v = 1; v <= e.side; ++v) {
+            const int x = e.var(c, v);
+            if (x != 0 && s.val(x) > 0) {
+                grid[static_cast<std::size_t>(c)] = v;
+                break;
+            }
+        }
+    }
+    return grid;
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start) {
+    Verdict verdict;
+    auto finish = [&](bool decided) {
+        verdict.decided = decided;
+        verdict.seconds = secondsSince(start);
+        return verdict;
+    };
+    if (e.status == Encoding::Status::kMalformed) return finish(false);
+    if (e.status == Encoding::Status::kNoSolution) return finish(true);
+
+    const int cap = std::clamp(limits.cap, 1, 10000);
+    Bound bound(limits.stop, start, limits.seconds);
+    CaDiCaL::Solver s;
+    s.set("quiet", 1);  // a blocking clause false at the root is expected, not news
+    s.connect_terminator(&bound);
+    for (int lit : e.clauses) s.add(lit);
+
+    std::vector<std::vector<int>> found;
+    while (static_cast<int>(found.size()) < cap) {
+        const int r = s.solve();
+        if (r == 0) return finish(false);
+        if (r == 20) break;
+        found.push_back(readSolution(s, e));
+        for (int c : e.open) s.add(-e.var(c, found.back()[static_cast<std::size_t>(c)]));
+        s.add(0);
+    }
+    verdict.solutions = static_cast<int>(found.size());
+    verdict.capped = verdict.solutions == cap;
+    if (verdict.solutions == 1) verdict.answer = found[0];
+    if (!limits.fixedCells || found.empty()) return finish(true);
+
+    verdict.fixed = found[0];
+    if (verdict.solutions == 1 && !verdict.capped) return finish(true);
+    for (const auto& other : found) {
+        for (int c : e.open) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            if (other[i] != found[0][i]) verdict.fixed[i] = 0;
+        }
+    }
+    // The blocking clauses stay: every solution they exclude agrees with the first one on
+    // the cells still asked about, so none of them could have answered the question.
+    for (int c : e.open) {
+        const int v = verdict.fixed[static_cast<std::size_t>(c)];
+        if (v == 0) continue;
+        s.assume(-e.var(c, v));
+        const int r = s.solve();
+        if (r == 0) return finish(false);
+        if (r == 20) continue;
+        const std::vector<int> other = readSolution(s, e);
+        for (int d : e.open) {
+            const std::size_t i = static_cast<std::size_t>(d);
+            if (other[i] != verdict.fixed[i]) verdict.fixed[i] = 0;
+        }
+    }
+    return finish(true);
+}
+
+Verdict solve(const Puzzle& puzzle, const Limits& limits) {
+    const Clock::time_point start = Clock::now();
+    return decide(encode(puzzle), limits, start);
+}
+
+}  // namespace ana::exact

@@ -1,0 +1,305 @@
+// The exact verdict against small fixtures whose outcome is known, and against a plain
+// backtracking census of every solution over many random small puzzles: counts, answers
+// and fixed cells must agree exactly.
+
+#include "exact/exact_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exact_boards.h"
+
+namespace ana {
+namespace {
+
+using exact::Limits;
+using exact::Puzzle;
+using exact::Verdict;
+using testing::boxedPuzzle;
+using testing::cellValues;
+
+// Every solution of a small puzzle by backtracking over the cells in order: per cell the
+// values seen in some solution, and the first solution. Gives up past `most` solutions.
+struct Census {
+    long count = 0;
+    bool complete = true;
+    std::vector<uint64_t> seen;
+    std::vector<int> first;
+};
+
+Census census(const Puzzle& p, long most) {
+    const int n = p.side, cells = n * n;
+    std::vector<std::vector<int>> peers(static_cast<std::size_t>(cells));
+    for (const auto& unit : p.units) {
+        for (int a : unit) {
+            for (int b : unit) {
+                if (a != b) peers[static_cast<std::size_t>(a)].push_back(b);
+            }
+        }
+    }
+    auto allowed = [&](int c, int v) {
+        return p.allowed.empty() || (p.allowed[static_cast<std::size_t>(c)] >> v & 1);
+    };
+    std::vector<int> grid = p.givens;
+    auto fits = [&](int c, int v) {
+        if (!allowed(c, v)) return false;
+        for (int d : peers[static_cast<std::size_t>(c)]) {
+            if (grid[static_cast<std::size_t>(d)] == v) return false;
+        }
+        return true;
+    };
+    Census out;
+    out.seen.assign(static_cast<std::size_t>(cells), 0);
+    for (int c = 0; c < cells; ++c) {
+        const int g = grid[static_cast<std::size_t>(c)];
+        if (g != 0 && !fits(c, g)) return out;
+    }
+    auto fill = [&](auto&& self, int c) -> void {
+        if (!out.complete) return;
+        if (c == cells) {
+            if (++out.count > most) out.complete = false;
+            if (out.first.empty()) out.first = grid;
+            for (int d = 0; d < cells; ++d) {
+                out.seen[static_cast<std::size_t>(d)] |= uint64_t{1}
+                                                         << grid[static_cast<std::size_t>(d)];
+            }
+            return;
+        }
+        int& cell = grid[static_cast<std::size_t>(c)];
+        if (cell != 0) return self(self, c + 1);
+        for (int v = 1; v <= n; ++v) {
+            if (!fits(c, v)) continue;
+            cell = v;
+            self(self, c + 1);
+            cell = 0;
+        }
+    };
+    fill(fill, 0);
+    return out;
+}
+
+// The verdict a census implies for a cap.
+void expectAgrees(const Verdict& v, const Census& c, int cap) {
+    ASSERT_TRUE(v.decided);
+    EXPECT_EQ(v.solutions, std::min<long>(c.count, cap));
+    EXPECT_EQ(v.capped, c.count >= cap);
+    if (c.count == 1) {
+        EXPECT_EQ(v.answer, c.first);
+    } else {
+        EXPECT_TRUE(v.answer.empty());
+    }
+    if (c.count == 0) {
+        EXPECT_TRUE(v.fixed.empty());
+        return;
+    }
+    std::vector<int> fixed(c.seen.size(), 0);
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        if (std::has_single_bit(c.seen[i])) fixed[i] = std::countr_zero(c.seen[i]);
+    }
+    EXPECT_EQ(v.fixed, fixed);
+}
+
+const std::string kSolved9 =
+    "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+
+// Two solutions, 3214412323411432 and 3214413223411423: they share all but cells 6, 7,
+// 14 and 15.
+const std::string kTwo4 = "3.1441...34.14..";
+
+Puzzle withUnit(Puzzle p, std::vector<int> unit) {
+    p.units.push_back(std::move(unit));
+    return p;
+}
+
+Puzzle withAllowed(Puzzle p, int cell, uint64_t values) {
+    p.allowed.assign(p.givens.size(), ~uint64_t{0});
+    p.allowed[static_cast<std::size_t>(cell)] = values;
+    return p;
+}
+
+constexpr uint64_t kOdd4 = 1 << 1 | 1 << 3;
+
+TEST(ExactVerdict, SmallCasesCountAnswerAndFixTheirCells) {
+    struct Case {
+        const char* name;
+        Puzzle puzzle;
+        int cap;
+        int solutions;
+        bool capped;
+        std::string answer;  // "" when there is none, "?" for any solution
+        std::string fixed;   // "" when there is none
+    };
+    const std::string open9 = std::string(9, '.') + kSolved9.substr(9);
+    const Case cases[] = {
+        {"solved 9x9, first row open", boxedPuzzle(9, 3, 3, open9), 2, 1, false, kSolved9,
+         kSolved9},
+        {"empty 4x4", boxedPuzzle(4, 2, 2, std::string(16, '.')), 2, 2, true, "",
+         std::string(16, '.')},
+        {"empty 4x4, cap 1", boxedPuzzle(4, 2, 2, std::string(16, '.')), 1, 1, true, "?",
+         std::string(16, '.')},
+        {"two givens clash in a box", boxedPuzzle(4, 2, 2, "1....1.........."), 2, 0, false, "",
+         ""},
+        {"two solutions, cap 3", boxedPuzzle(4, 2, 2, kTwo4), 3, 2, false, "", "321441..234114.."},
+        {"two solutions, cap 2", boxedPuzzle(4, 2, 2, kTwo4), 2, 2, true, "", "321441..234114.."},
+        // In the first solution cells 1 and 6 both hold 2.
+        {"a unit of two cells", withUnit(boxedPuzzle(4, 2, 2, kTwo4), {1, 6}), 3, 1, false,
+         "3214413223411423", "3214413223411423"},
+        {"a unit of two cells that holds nothing new",
+         withUnit(boxedPuzzle(4, 2, 2, kTwo4), {0, 5}), 3, 2, false, "", "321441..234114.."},
+        // The second solution holds 3 twice on the falling diagonal.
+        {"diagonals", boxedPuzzle(4, 2, 2, kTwo4, true), 3, 1, false, "3214412323411432",
+         "3214412323411432"},
+        {"cell 6 odd only", withAllowed(boxedPuzzle(4, 2, 2, kTwo4), 6, kOdd4), 3, 1, false,
+         "3214413223411423", "3214413223411423"},
+        {"cell 6 even only", withAllowed(boxedPuzzle(4, 2, 2, kTwo4), 6, kOdd4 << 1), 3, 1, false,
+         "3214412323411432", "3214412323411432"},
+        {"a given outside its allowed set", withAllowed(boxedPuzzle(4, 2, 2, kTwo4), 0, kOdd4 << 1),
+         3, 0, false, "", ""},
+        {"a cell left without a value", withAllowed(boxedPuzzle(4, 2, 2, kTwo4), 1, 1 << 1), 3, 0,
+         false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Limits limits;
+        limits.cap = c.cap;
+        const Verdict v = exact::solve(c.puzzle, limits);
+        ASSERT_TRUE(v.decided);
+        EXPECT_EQ(v.solutions, c.solutions);
+        EXPECT_EQ(v.capped, c.capped);
+        if (c.answer == "?") {
+            ASSERT_EQ(v.answer.size(), c.puzzle.givens.size());
+            Puzzle filled = c.puzzle;
+            filled.givens = v.answer;
+            EXPECT_EQ(census(filled, 2).count, 1) << "the answer keeps every unit";
+        } else {
+            EXPECT_EQ(v.answer, cellValues(c.answer, c.puzzle.side));
+        }
+        EXPECT_EQ(v.fixed, cellValues(c.fixed, c.puzzle.side));
+    }
+}
+
+TEST(ExactVerdict, FixedCellsAreLeftOutWhenNotAsked) {
+    Limits limits;
+    limits.fixedCells = false;
+    const Verdict two = exact::solve(boxedPuzzle(4, 2, 2, kTwo4), limits);
+    EXPECT_EQ(two.solutions, 2);
+    EXPECT_TRUE(two.fixed.empty());
+    const Verdict one = exact::solve(boxedPuzzle(4, 2, 2, kTwo4, true), limits);
+    EXPECT_EQ(one.answer, cellValues("3214412323411432", 4));
+    EXPECT_TRUE(one.fixed.empty());
+}
+
+TEST(ExactVerdict, AMalformedPuzzleIsNeverDecided) {
+    Puzzle sideZero;
+    Puzzle sideTooLarge = boxedPuzzle(4, 2, 2, kTwo4);
+    sideTooLarge.side = 64;
+    Puzzle shortGivens = boxedPuzzle(4, 2, 2, kTwo4);
+    shortGivens.givens.pop_back();
+    Puzzle valueTooLarge = boxedPuzzle(4, 2, 2, kTwo4);
+    valueTooLarge.givens[1] = 5;
+    Puzzle cellOffTheBoard = withUnit(boxedPuzzle(4, 2, 2, kTwo4), {0, 16});
+    Puzzle shortAllowed = withAllowed(boxedPuzzle(4, 2, 2, kTwo4), 0, kOdd4);
+    shortAllowed.allowed.pop_back();
+    for (const Puzzle& p :
+         {sideZero, sideTooLarge, shortGivens, valueTooLarge, cellOffTheBoard, shortAllowed}) {
+        EXPECT_FALSE(exact::solve(p).decided);
+    }
+}
+
+// Random 4x4 and 6x6 puzzles: givens revealed from a complete grid, sometimes a wrong
+// given, diagonals, a short unit or cells that lose a value.
+Puzzle randomPuzzle(std::mt19937& rng) {
+    auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const bool six = below(2) == 1;
+    const int n = six ? 6 : 4;
+    Puzzle p = boxedPuzzle(n, six ? 3 : 2, 2, std::string(static_cast<std::size_t>(n * n), '.'),
+                           below(3) == 0);
+    std::vector<int> grid;
+    while (grid.empty()) {
+        Puzzle seed = p;
+        seed.givens[static_cast<std::size_t>(below(n * n))] = 1 + below(n);
+        seed.givens[static_cast<std::size_t>(below(n * n))] = 1 + below(n);
+        grid = census(seed, 1).first;
+    }
+    const int share = 15 + below(45);
+    for (int c = 0; c < n * n; ++c) {
+        if (below(100) < share)
+            p.givens[static_cast<std::size_t>(c)] = grid[static_cast<std::size_t>(c)];
+    }
+    if (below(10) == 0) p.givens[static_cast<std::size_t>(below(n * n))] = 1 + below(n);
+    if (below(4) == 0) {
+        std::vector<int> unit;
+        for (int k = 2 + below(3); k > 0; --k) unit.push_back(below(n * n));
+        p.units.push_back(unit);
+    }
+    if (below(3) == 0) {
+        p.allowed.assign(static_cast<std::size_t>(n * n), ~uint64_t{0});
+        for (int k = 1 + below(n); k > 0; --k) {
+            p.allowed[static_cast<std::size_t>(below(n * n))] &= ~(uint64_t{1} << (1 + below(n)));
+        }
+    }
+    return p;
+}
+
+TEST(ExactVerdict, AgreesWithACensusOfEverySolutionOnRandomSmallPuzzles) {
+    std::mt19937 rng(20240611);
+    int compared = 0, none = 0, unique = 0, several = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Puzzle p = randomPuzzle(rng);
+        const Census c = census(p, 20000);
+        if (!c.complete) continue;
+        const int cap = 2 + static_cast<int>(rng() % 3);
+        Limits limits;
+        limits.cap = cap;
+        SCOPED_TRACE("puzzle " + std::to_string(i) + " side " + std::to_string(p.side) + " " +
+                     testing::cellText(p.givens, p.side) + " cap " + std::to_string(cap));
+        expectAgrees(exact::solve(p, limits), c, cap);
+        ++compared;
+        (c.count == 0 ? none : c.count == 1 ? unique : several)++;
+    }
+    // The draw must reach every kind of outcome to prove anything.
+    EXPECT_GE(compared, 400);
+    EXPECT_GE(none, 30);
+    EXPECT_GE(unique, 30);
+    EXPECT_GE(several, 30);
+}
+
+// An empty 28x28 board counted to 10,000 with its fixed cells keeps the solver busy far
+// longer than any stop below waits.
+Puzzle empty28() { return boxedPuzzle(28, 7, 4, std::string(28 * 28, '.')); }
+
+TEST(ExactVerdict, AStopFlagLeavesTheVerdictUndecided) {
+    std::atomic<bool> stop{true};
+    Limits limits;
+    limits.stop = &stop;
+    EXPECT_FALSE(exact::solve(boxedPuzzle(4, 2, 2, kTwo4), limits).decided) << "set before";
+
+    stop = false;
+    limits.cap = 10000;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
+    const Verdict v = exact::solve(empty28(), limits);
+    stopper.join();
+    EXPECT_FALSE(v.decided) << "set while solving";
+}
+
+TEST(ExactVerdict, ATimeBoundLeavesTheVerdictUndecidedSoonAfter) {
+    Limits limits;
+    limits.cap = 10000;
+    limits.seconds = 0.05;
+    const Verdict v = exact::solve(empty28(), limits);
+    EXPECT_FALSE(v.decided);
+    EXPECT_LT(v.seconds, 5.0);
+}
+
+}  // namespace
+}  // namespace ana
