@@ -13,6 +13,8 @@
 #include "classic/result_files.h"
 #include "core/program.h"
 #include "core/shared_value.h"
+#include "exact/board_puzzle.h"
+#include "exact/board_puzzle.h"
 
 namespace ana::classic {
 
@@ -68,6 +70,10 @@ class ClassicProgram : public Program {
                 m_model.outcomeState == 0,
                 fileCharacters(m_model, m_model.entrySlot),
                 {}};
+    }
+    exact::Puzzle exactPuzzle() const override {
+        return exact::boardPuzzle<ClassicVariant>(m_model, Units<ClassicVariant>::table(),
+                                                  kClassicUnits);
     }
 
   private:

@@ -14,6 +14,7 @@
 #include "colour/genres.h"
 #include "colour/requests.h"
 #include "core/program.h"
+#include "exact/board_puzzle.h"
 
 namespace ana::colour {
 
@@ -121,6 +122,19 @@ class ProgramOf : public ColourProgram {
             }
         }
         return {m_model.solutionCount, m_model.outcomeState == 0, entry, {}};
+    }
+    // Under 偶数奇数 an even cell takes even values and an odd cell odd ones, as the
+    // check's parity table says; a cell of another colour has no parity rule.
+    exact::Puzzle exactPuzzle() const override {
+        exact::Puzzle p = exact::boardPuzzle<V>(m_model, m_model.units, m_model.unitsInForce());
+        if (readRules(m_model).parity) {
+            for (const uint8_t parity : m_model.parityTable) {
+                p.allowed.push_back(parity == 2   ? kEvenValues<V>
+                                    : parity == 1 ? kOddValues<V>
+                                                  : kAllValues<V>);
+            }
+        }
+        return p;
     }
 
   private:

@@ -16,6 +16,10 @@
 
 namespace ana {
 
+namespace exact {
+struct Puzzle;  // exact/exact_verdict.h
+}
+
 enum class Family { Classic, Large, Colour };
 
 // What a run does besides analysing. The windows keep the defaults; anabatch sets them.
@@ -64,6 +68,9 @@ class Program {
     // ana9x9's limit box as the worker reads it; the other programs have none.
     virtual void setLimitText(const std::string& text) { (void)text; }
     virtual RunFacts facts() const = 0;
+    // The puzzle as the exact verdict reads it, under the rules the analyse button has
+    // just put in force (call it after analyseRequest said yes).
+    virtual exact::Puzzle exactPuzzle() const = 0;
 };
 
 }  // namespace ana

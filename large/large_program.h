@@ -12,6 +12,7 @@
 
 #include "core/program.h"
 #include "large/board_input.h"
+#include "exact/board_puzzle.h"
 #include "large/large_engine.h"
 
 namespace ana::large {
@@ -74,6 +75,9 @@ class LargeProgramOf : public LargeProgram {
     RunFacts facts() const override {
         return {m_model.solutionCount, m_model.outcomeState == 0,
                 fileCharacters(m_model, m_model.entrySlot), m_model.currentBreakFile};
+    }
+    exact::Puzzle exactPuzzle() const override {
+        return exact::boardPuzzle<V>(m_model, Units<V>::table(), m_model.unitsInForce());
     }
 
   private:

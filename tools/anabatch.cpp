@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -139,6 +142,8 @@ std::string resultLine(const std::string& path, const Outcome& o, int side) {
         << ",\"answer\":" << jsonRows(o.answer, side) << ",\"entry\":" << jsonRows(o.entry, side)
         << ",\"checks\":" << o.checks << ",\"rounds\":" << o.rounds << ",\"seconds\":" << o.seconds;
     if (!o.breakFile.empty()) out << ",\"break\":" << jsonString(o.breakFile);
+    if (!o.exact.empty()) out << ",\"exact\":" << o.exact;
+    if (o.agree >= 0) out << ",\"agree\":" << (o.agree ? "true" : "false");
     if (!o.error.empty()) out << ",\"error\":" << jsonString(o.error);
     if (o.timedOut) out << ",\"timed_out\":true";
     out << "}";
@@ -147,6 +152,10 @@ std::string resultLine(const std::string& path, const Outcome& o, int side) {
 
 std::string errorLine(const std::string& path, const std::string& reason) {
     return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(reason) + "}";
+}
+
+std::string exactLine(const std::string& path, const std::string& exact) {
+    return "{\"file\":" + jsonString(path) + ",\"exact\":" + exact + "}";
 }
 
 std::string refusedLine(const std::string& path, const std::string& message) {
@@ -168,7 +177,8 @@ using namespace anabatch;
 int usage(const std::string& why) {
     std::fprintf(stderr,
                  "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
-                 "[--save-folder DIR] [--abort-after-checks K] [--max-seconds S] FILE...\n",
+                 "[--save-folder DIR] [--abort-after-checks K] [--max-seconds S] [--exact] "
+                 "[--exact-only] [--exact-cap N] (FILE... | --strings FILE|-)\n",
                  why.c_str(), ana::programNames().c_str());
     return 2;
 }
@@ -176,7 +186,7 @@ int usage(const std::string& why) {
 // Files analysed on several threads, each file with its own model; lines are printed
 // in input order as soon as every earlier one is out.
 void analyseAll(const ana::ProgramRecord& program, const Options& o,
-                const std::vector<std::string>& files, unsigned jobs) {
+                const std::vector<Input>& files, unsigned jobs) {
     std::vector<std::optional<std::string>> lines(files.size());
     std::mutex mutex;
     std::condition_variable ready;
@@ -189,7 +199,9 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
                 if (next == files.size()) return;
                 i = next++;
             }
-            std::string line = analyseFile(program, o, files[i]);
+            const Input& in = files[i];
+            std::string line =
+                in.error.empty() ? analyseFile(program, o, in) : errorLine(in.shown, in.error);
             {
                 std::lock_guard lock(mutex);
                 lines[i] = std::move(line);
@@ -206,6 +218,61 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
         lines[i].reset();
     }
     for (std::thread& t : threads) t.join();
+}
+
+// A private folder for the files of --strings, gone with its files at the end.
+class TextFolder {
+  public:
+    ~TextFolder() {
+        if (!m_path.empty()) std::filesystem::remove_all(m_path);
+    }
+    bool make(std::string& why) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/anabatch-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            why = "cannot make a folder for the puzzle texts: " + std::string(std::strerror(errno));
+            return false;
+        }
+        m_path = pattern;
+        return true;
+    }
+    const std::string& path() const { return m_path; }
+
+  private:
+    std::string m_path;
+};
+
+// Each line of the source ("-": standard input) as a puzzle file of the program; a line
+// that fits no file gives its error line in its turn. Blank lines are skipped.
+bool readStrings(const ana::ProgramRecord& program, const char* source, TextFolder& folder,
+                 std::vector<Input>& inputs, std::string& why) {
+    std::ifstream file;
+    const bool standardInput = std::string(source) == "-";
+    if (!standardInput) {
+        file.open(source, std::ios::binary);
+        if (!file) {
+            why = std::string("cannot read ") + source + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    std::istream& in = standardInput ? std::cin : file;
+    if (!folder.make(why)) return false;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        Input input{folder.path() + "/" + std::to_string(number) + ".txt",
+                    std::string(source) + ":" + std::to_string(number),
+                    {}};
+        const std::string bytes = puzzleFileFromText(program, line, input.error);
+        if (input.error.empty()) {
+            if (ana::IoResult r = ana::writeFileAtomically(input.path, bytes); !r) {
+                input.error = r.reason;
+            }
+        }
+        inputs.push_back(std::move(input));
+    }
+    return true;
 }
 
 bool parseCount(const char* text, unsigned& value) {
@@ -234,6 +301,7 @@ int main(int argc, char** argv) {
     std::string programName;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::string> files;
+    const char* strings = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -264,6 +332,21 @@ int main(int argc, char** argv) {
             if (!v || !parseSeconds(v, o.maxSeconds)) {
                 return usage("--max-seconds needs a number of seconds above 0");
             }
+        } else if (a == "--exact") {
+            o.exact = true;
+        } else if (a == "--exact-only") {
+            o.exactOnly = true;
+        } else if (a == "--exact-cap") {
+            const char* v = value();
+            char* end = nullptr;
+            const long cap = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *v == '\0' || *end != '\0' || cap < 1 || cap > 10000) {
+                return usage("--exact-cap needs a number 1..10000");
+            }
+            o.exactCap = static_cast<int>(cap);
+        } else if (a == "--strings") {
+            strings = value();
+            if (!strings || *strings == '\0') return usage("--strings needs a file or -");
         } else if (a == "--save") {
             o.save = true;
         } else if (a == "--save-folder") {
@@ -279,12 +362,30 @@ int main(int argc, char** argv) {
     }
     const ana::ProgramRecord* program = ana::findProgram(programName);
     if (!program) return usage("--program takes " + ana::programNames());
-    if (files.empty()) return usage("no puzzle file given");
+    if (strings && !files.empty()) return usage("--strings takes no puzzle files beside it");
+    if (strings && (o.save || o.saveFolderGiven)) {
+        return usage("--strings writes nothing: no --save or --save-folder");
+    }
+    if (o.exactOnly && (o.save || o.saveFolderGiven || o.abortAfterChecks > 0)) {
+        return usage("--exact-only runs no analysis: no --save, --save-folder or "
+                     "--abort-after-checks");
+    }
+    if (!strings && files.empty()) return usage("no puzzle file given");
     if (o.saveFolder.empty()) {
         const char* home = std::getenv("HOME");
         o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder();
     }
     if (o.save || o.saveFolderGiven) ana::removeStaleTemporaryFiles(o.saveFolder);
-    analyseAll(*program, o, files, jobs);
+    std::vector<Input> inputs;
+    for (const std::string& f : files) inputs.push_back({f, f, {}});
+    TextFolder folder;
+    if (strings) {
+        std::string why;
+        if (!readStrings(*program, strings, folder, inputs, why)) {
+            std::fprintf(stderr, "anabatch: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    analyseAll(*program, o, inputs, jobs);
     return 0;
 }

@@ -17,6 +17,16 @@ struct Options {
     bool saveFolderGiven = false;
     long long abortAfterChecks = 0;  // large family: the abort pressed after that check
     double maxSeconds = 0;           // the abort pressed once a run took that long; 0: never
+    bool exact = false;              // the exact verdict beside the program's analysis
+    bool exactOnly = false;          // the exact verdict alone
+    int exactCap = 2;
+};
+
+// What anabatch reads: a puzzle file, or a puzzle text of --strings written into one.
+struct Input {
+    std::string path;   // the file read
+    std::string shown;  // the name its line gives
+    std::string error;  // a puzzle text that fits no file: why
 };
 
 // --max-seconds for one file's run, counted from the run's start and looked at after each
@@ -35,8 +45,13 @@ class Deadline {
 };
 
 // One file through a freshly made program: its JSON line.
-std::string analyseFile(const ana::ProgramRecord& program, const Options& o,
-                        const std::string& path);
+std::string analyseFile(const ana::ProgramRecord& program, const Options& o, const Input& in);
+
+// A puzzle text of one line as the program's puzzle file: the file's lines one after the
+// other, "." for an empty cell; the large programs' header line may be left out. Empty
+// when the length fits no file of the program, with the reason in why.
+std::string puzzleFileFromText(const ana::ProgramRecord& program, std::string text,
+                               std::string& why);
 
 // What a run leaves for its line.
 struct Outcome {
@@ -49,11 +64,15 @@ struct Outcome {
     std::string error;
     std::string breakFile;  // the break file the run wrote last, if any
     bool timedOut = false;  // --max-seconds pressed the abort
+    std::string exact;      // the exact verdict's JSON object, if it ran
+    int agree = -1;         // whether the two verdicts mean the same: 0, 1, or -1 untold
 };
 
 // The JSON line of an analysed file, and of a file that could not be read.
 std::string resultLine(const std::string& path, const Outcome& o, int side);
 std::string errorLine(const std::string& path, const std::string& reason);
+// The line of the exact verdict alone.
+std::string exactLine(const std::string& path, const std::string& exact);
 // A file whose colouring the analyse button refuses, with the message it shows.
 std::string refusedLine(const std::string& path, const std::string& message);
 

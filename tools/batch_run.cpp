@@ -2,25 +2,74 @@
 // freshly started program (ana16 with the diagonal option off until the file's header
 // says; the colour programs under 通常, diagonal option off, box option on until the
 // file's bytes say). A colouring the analyse button refuses gives a line with its message
-// under "refused".
+// under "refused", and no exact verdict.
+
+#include <optional>
+#include <sstream>
 
 #include "batch.h"
+#include "core/alphabet.h"
 #include "core/canvas.h"
+#include "core/outcome.h"
+#include "exact/exact_verdict.h"
 
 namespace anabatch {
+namespace {
 
-std::string analyseFile(const ana::ProgramRecord& record, const Options& o,
-                        const std::string& path) {
+// Values as file characters, row by row: a space for 0.
+std::string characters(const std::vector<int>& values, int side) {
+    std::string s(static_cast<std::size_t>(side * side), ' ');
+    for (std::size_t i = 0; i < values.size() && i < s.size(); ++i) {
+        s[i] = ana::symbolCharacter(values[i], side);
+    }
+    return s;
+}
+
+std::string exactJson(const ana::exact::Verdict& v, int side) {
+    std::ostringstream out;
+    if (!v.decided) {
+        out << "{\"decided\":false,\"seconds\":" << v.seconds << "}";
+        return out.str();
+    }
+    out << "{\"solutions\":" << v.solutions << ",\"capped\":" << (v.capped ? "true" : "false");
+    if (v.solutions == 1) out << ",\"answer\":" << jsonRows(characters(v.answer, side), side);
+    out << ",\"fixed\":" << jsonRows(characters(v.fixed, side), side)
+        << ",\"seconds\":" << v.seconds << "}";
+    return out.str();
+}
+
+// Whether the program's verdict and the exact one mean the same: one answer, none, or
+// the same number of solutions (at least the cap, where the exact count stopped there).
+bool sameVerdict(const std::string& verdict, int solutions, const ana::exact::Verdict& v) {
+    const bool one = verdict == ana::text::kPerfect || verdict == ana::text::kPerfectByAssumption;
+    const int found = one ? 1 : solutions >= 2 ? solutions : 0;
+    return v.capped ? found >= v.solutions : found == v.solutions;
+}
+
+}  // namespace
+
+std::string analyseFile(const ana::ProgramRecord& record, const Options& o, const Input& in) {
     std::string root, folder;
     splitSaveFolder(o.saveFolder, root, folder);
     const std::unique_ptr<ana::Program> program = record.make(root, folder);
     ana::NullCanvas canvas;
     program->emptyBoardForLoad(canvas);
-    if (ana::IoResult r = program->loadChosenFile(canvas, path); !r) {
-        return errorLine(path, r.reason);
+    if (ana::IoResult r = program->loadChosenFile(canvas, in.path); !r) {
+        return errorLine(in.shown, r.reason);
     }
     program->setLimitText(o.limit);
-    if (!program->analyseRequest(canvas)) return refusedLine(path, canvas.label(3));
+    if (!program->analyseRequest(canvas)) return refusedLine(in.shown, canvas.label(3));
+    const int side = program->side();
+
+    // The exact verdict of the puzzle as the run is about to take it up: the run itself
+    // changes the entry layer.
+    std::optional<ana::exact::Verdict> exact;
+    if (o.exact || o.exactOnly) {
+        ana::exact::Limits limits;
+        limits.cap = o.exactCap;
+        exact = ana::exact::solve(program->exactPuzzle(), limits);
+        if (o.exactOnly) return exactLine(in.shown, exactJson(*exact, side));
+    }
 
     // The abort button after the given check or once the run has taken too long: the
     // large family writes the break file an abort writes, with --save or into the folder
@@ -38,17 +87,53 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o,
     program->setRunSettings(std::move(settings));
     const ana::RunReport report = program->run(canvas);
     const ana::RunFacts facts = program->facts();
-    const int side = program->side();
     // A run that ends before its outcome step leaves no answer: every cell is open.
-    const std::string answer = report.answer.empty()
-                                   ? std::string(static_cast<std::size_t>(side * side), ' ')
-                                   : report.answer;
-    return resultLine(
-        path,
-        Outcome{canvas.label(2), canvas.label(3), canvas.label(4), facts.solutionCount,
-                facts.stopped, answer, facts.entry, report.checks, report.rounds, report.seconds,
-                report.error, facts.breakFile, deadline.passed()},
-        side);
+    const std::string answer =
+        report.answer.empty() ? std::string(static_cast<std::size_t>(side * side), ' ')
+                              : report.answer;
+    Outcome outcome{canvas.label(2), canvas.label(3), canvas.label(4),
+                    facts.solutionCount, facts.stopped, answer, facts.entry,
+                    report.checks, report.rounds, report.seconds, report.error,
+                    facts.breakFile, deadline.passed(), {}, -1};
+    if (exact) {
+        outcome.exact = exactJson(*exact, side);
+        // Only a search that ended by itself has a verdict to compare.
+        if (exact->decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
+            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, *exact);
+        }
+    }
+    return resultLine(in.shown, outcome, side);
+}
+
+std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string text,
+                               std::string& why) {
+    const int side = record.board.side;
+    const int header = record.family == ana::Family::Classic ? 0
+                       : record.family == ana::Family::Large ? 5
+                                                              : 3;
+    const int rows = record.family == ana::Family::Colour ? 2 * side : side;
+    const std::size_t cells = static_cast<std::size_t>(rows * side);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    for (char& ch : text) {
+        if (ch == '.') ch = ' ';
+    }
+    if (record.family == ana::Family::Large && text.size() == cells) {
+        text.insert(0, static_cast<std::size_t>(header), ' ');
+    }
+    if (text.size() != cells + static_cast<std::size_t>(header)) {
+        why = std::string("a puzzle text of ") + record.name() + " has " +
+              std::to_string(cells + static_cast<std::size_t>(header)) + " characters, not " +
+              std::to_string(text.size());
+        return {};
+    }
+    std::string file;
+    if (header > 0) file = text.substr(0, static_cast<std::size_t>(header)) + "\r\n";
+    for (int r = 0; r < rows; ++r) {
+        file += text.substr(static_cast<std::size_t>(header + r * side),
+                            static_cast<std::size_t>(side)) +
+                "\r\n";
+    }
+    return file;
 }
 
 }  // namespace anabatch
