@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The model is large for a stack frame under ASan; one per input keeps inputs apart.
-    auto m = std::make_unique<ana::ClassicModel>();
+    auto m = std::make_unique<ana::classic::ClassicModel>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string lines = ana::withCrLfLineEnds(bytes);
     bool loneEnds = false;
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (lines[i] == '\r' && (i + 1 == lines.size() || lines[i + 1] != '\n')) std::abort();
         if (lines[i] == '\n' && (i == 0 || lines[i - 1] != '\r')) std::abort();
     }
-    const ana::CellBytes cells = ana::readPuzzleBytes(*m, bytes);
+    const ana::classic::CellBytes cells = ana::classic::readPuzzleBytes(*m, bytes);
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const std::size_t at = static_cast<std::size_t>((r - 1) * 11 + (c - 1));
