@@ -14,7 +14,6 @@
 #include "core/program.h"
 #include "core/shared_value.h"
 #include "exact/board_puzzle.h"
-#include "exact/board_puzzle.h"
 
 namespace ana::classic {
 

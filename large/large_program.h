@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/program.h"
-#include "large/board_input.h"
 #include "exact/board_puzzle.h"
+#include "large/board_input.h"
 #include "large/large_engine.h"
 
 namespace ana::large {

@@ -4,9 +4,9 @@
 // is written or renamed without --save.
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -367,8 +367,9 @@ int main(int argc, char** argv) {
         return usage("--strings writes nothing: no --save or --save-folder");
     }
     if (o.exactOnly && (o.save || o.saveFolderGiven || o.abortAfterChecks > 0)) {
-        return usage("--exact-only runs no analysis: no --save, --save-folder or "
-                     "--abort-after-checks");
+        return usage(
+            "--exact-only runs no analysis: no --save, --save-folder or "
+            "--abort-after-checks");
     }
     if (!strings && files.empty()) return usage("no puzzle file given");
     if (o.saveFolder.empty()) {

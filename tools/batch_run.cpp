@@ -88,13 +88,24 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     const ana::RunReport report = program->run(canvas);
     const ana::RunFacts facts = program->facts();
     // A run that ends before its outcome step leaves no answer: every cell is open.
-    const std::string answer =
-        report.answer.empty() ? std::string(static_cast<std::size_t>(side * side), ' ')
-                              : report.answer;
-    Outcome outcome{canvas.label(2), canvas.label(3), canvas.label(4),
-                    facts.solutionCount, facts.stopped, answer, facts.entry,
-                    report.checks, report.rounds, report.seconds, report.error,
-                    facts.breakFile, deadline.passed(), {}, -1};
+    const std::string answer = report.answer.empty()
+                                   ? std::string(static_cast<std::size_t>(side * side), ' ')
+                                   : report.answer;
+    Outcome outcome{canvas.label(2),
+                    canvas.label(3),
+                    canvas.label(4),
+                    facts.solutionCount,
+                    facts.stopped,
+                    answer,
+                    facts.entry,
+                    report.checks,
+                    report.rounds,
+                    report.seconds,
+                    report.error,
+                    facts.breakFile,
+                    deadline.passed(),
+                    {},
+                    -1};
     if (exact) {
         outcome.exact = exactJson(*exact, side);
         // Only a search that ended by itself has a verdict to compare.
@@ -110,7 +121,7 @@ std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string tex
     const int side = record.board.side;
     const int header = record.family == ana::Family::Classic ? 0
                        : record.family == ana::Family::Large ? 5
-                                                              : 3;
+                                                             : 3;
     const int rows = record.family == ana::Family::Colour ? 2 * side : side;
     const std::size_t cells = static_cast<std::size_t>(rows * side);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
