@@ -22,6 +22,8 @@ inline constexpr int kClientHeight = 477;
 inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
 inline constexpr int kFontHeight = 12;
 inline constexpr const char* kOpenFilter = "txt|*.txt|all|*.*";
+// The exact verdict's line, clear of the board, the status line and every control.
+inline constexpr platform::TextPlace kExactLine{20, 445, 185, 20, 12};
 
 using platform::ControlKind;
 using platform::ControlRow;

@@ -12,11 +12,11 @@ namespace classic {
 namespace L = layout;
 
 TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs, QWidget* parent)
-    : platform::ProgramForm(
-          program, dialogs,
-          {QSize(L::kClientWidth, L::kClientHeight), L::kFontFamily, L::kFontHeight,
-           ana::kClassic.caption, QPoint(L::kLeft, L::kTop), L::kOpenFilter},
-          parent),
+    : platform::ProgramForm(program, dialogs,
+                            {QSize(L::kClientWidth, L::kClientHeight), L::kFontFamily,
+                             L::kFontHeight, ana::kClassic.caption, QPoint(L::kLeft, L::kTop),
+                             L::kOpenFilter, nullptr, L::kExactLine},
+                            parent),
       m_program(program) {
     surface().paint([](QPainter& p) { drawBoardPicture(p); });
     // The details view's small candidates of the bottom row reach below the cell.

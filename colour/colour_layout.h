@@ -42,7 +42,8 @@ struct Window {
     int left, top, clientWidth, clientHeight;
     Picture picture;
     std::vector<ControlRow> controls;
-    bool analyseIsDefault;  // Enter and Esc press 解析
+    bool analyseIsDefault;          // Enter and Esc press 解析
+    platform::TextPlace exactLine;  // the exact verdict's line, clear of everything else
 };
 
 inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
@@ -111,7 +112,7 @@ inline const Window kAna9c = [] {
                   {465, 400, 27}, {465, 416, 16}, {465, 432, 20}, {248, 451, 24},
                   584, {32, 72, 112, 152, 192, 232, 273, 312, 352},
                   ana::Colour9::kProgram.boxOptionCaption, {0, 370, 1, 25}}, 9),
-        true};
+        true, {20, 440, 220, 20, 12}};
     w.controls.push_back({ControlKind::GroupBox, "GroupBox1", 610, 270, 96, 121, "ジャンル", 12});
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
@@ -134,7 +135,7 @@ inline const Window kAna12c = [] {
                   {460, 400, 16}, {465, 416, 16}, {465, 432, 20}, {248, 441, 24},
                   595, {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365},
                   ana::Colour12::kProgram.boxOptionCaption, {720, 287, 8, 25}}, 12),
-        false};
+        false, {20, 442, 195, 20, 12}};
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
     for (int k = 0; k < 5; ++k) {

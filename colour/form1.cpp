@@ -41,7 +41,8 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
     : platform::ProgramForm(
           program, dialogs,
           {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
-           table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter},
+           table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter, nullptr,
+           table.exactLine},
           parent),
       m_program(program),
       m_table(table) {

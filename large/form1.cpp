@@ -13,7 +13,7 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
           program, dialogs,
           {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
            table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter,
-           "解析ソフトを終了します"},
+           "解析ソフトを終了します", table.exactLine},
           parent),
       m_program(program) {
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });

@@ -49,6 +49,7 @@ struct Window {
     Palette palette;
     CommandBox blank, clear, indicator;
     std::vector<ControlRow> controls;
+    platform::TextPlace exactLine;  // the exact verdict's line, clear of everything else
 };
 
 inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
@@ -85,7 +86,8 @@ inline const Window kAna15{
     {526, 302, 561, 337, "空白", CaptionPlace::Below, false},
     {526, 366, 561, 401, "クリア", CaptionPlace::Below, true},
     {526, 430, 561, 465, "表示", CaptionPlace::Below, false},
-    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16})};
+    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
+    {645, 330, 125, 40, 12}};
 
 inline const Window kAna16 = [] {
     Window w{
@@ -95,7 +97,8 @@ inline const Window kAna16 = [] {
         {515, 11, 553, 49, "空白", CaptionPlace::Below, false},
         {515, 119, 553, 157, "クリア", CaptionPlace::Below, true},
         {515, 263, 553, 301, "表示", CaptionPlace::Below, false},
-        controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 111, 16}, {565, 51, 24})};
+        controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 111, 16}, {565, 51, 24}),
+        {555, 330, 120, 40, 12}};
     w.controls.push_back({ControlKind::CheckBox, "CheckBox1", 410, 315, 71, 17, "斜め有り"});
     return w;
 }();
@@ -107,7 +110,8 @@ inline const Window kAna25{
     {529, 339, 561, 371, "空白", CaptionPlace::Right, false},
     {529, 399, 561, 431, "クリア", CaptionPlace::Right, true},
     {529, 459, 561, 491, "表示", CaptionPlace::Right, false},
-    controls(641, 521, 672, 240, {626, 221}, {629, 163, 20}, {625, 107, 16}, {627, 50, 24})};
+    controls(641, 521, 672, 240, {626, 221}, {629, 163, 20}, {625, 107, 16}, {627, 50, 24}),
+    {645, 330, 125, 40, 12}};
 
 inline const Window kAna28{
     &ana::kLarge28, 13, 3, 773, 542, 700, 520, 253, 28, 7, 4,
@@ -116,7 +120,8 @@ inline const Window kAna28{
     {527, 383, 565, 421, "0", CaptionPlace::Inside, false},
     {599, 383, 637, 421, "クリア", CaptionPlace::Below, true},
     {527, 437, 565, 475, "表示", CaptionPlace::Below, false},
-    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16})};
+    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
+    {645, 330, 125, 40, 12}};
 // clang-format on
 
 // Every large window, found by its program's description.

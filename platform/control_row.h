@@ -14,6 +14,11 @@ struct SpinRange {
     int position = 0;
 };
 
+// Where a text of its own goes: client rectangle and font height in pixels.
+struct TextPlace {
+    int x, y, width, height, fontHeight;
+};
+
 struct ControlRow {
     ControlKind kind;
     const char* name;

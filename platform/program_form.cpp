@@ -1,6 +1,7 @@
 #include "platform/program_form.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 namespace platform {
 
@@ -14,9 +15,16 @@ ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramW
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(window.caption));
     move(window.place);
+    const TextPlace& line = window.exactLine;
+    // A narrow place takes the line in two rows.
+    auto* label = static_cast<QLabel*>(addControl({ControlKind::Label, "ExactLine", line.x, line.y,
+                                                   line.width, line.height, "", line.fontHeight}));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 ProgramForm::~ProgramForm() {
+    m_exact.stop();
     m_program.closeRequest();
     m_worker.reset();  // joins
 }
@@ -29,6 +37,7 @@ void ProgramForm::Button1Click() {
     // A program that refuses the run says why on the board (a run already active
     // restarts only the clock).
     if (!m_program.analyseRequest(canvas())) return;
+    startExactVerdict();
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
     m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
@@ -38,6 +47,31 @@ void ProgramForm::Button1Click() {
     });
     runStarted();
     m_worker->start();
+}
+
+void ProgramForm::startExactVerdict() {
+    const unsigned run = ++m_exactRun;
+    showExactLine({});
+    ana::exact::Limits limits;
+    limits.fixedCells = false;  // the line tells the count only
+    m_exact.start(m_program.exactPuzzle(), limits, [this, run](const ana::exact::Verdict& v) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, line = ana::exact::verdictLine(v)] {
+                if (run == m_exactRun) showExactLine(line);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProgramForm::forgetExactVerdict() {
+    ++m_exactRun;
+    m_exact.stop();
+    showExactLine({});
+}
+
+void ProgramForm::showExactLine(const std::string& text) {
+    if (auto* label = control<QLabel>("ExactLine")) label->setText(QString::fromStdString(text));
 }
 
 void ProgramForm::runEnded(const std::string& error) {
@@ -57,6 +91,7 @@ void ProgramForm::Button3Click() {
     joinWorker();
     const auto chosen = m_dialogs.openFile(m_program.saveFolder(), m_openFilter);
     if (!chosen) return;
+    forgetExactVerdict();
     m_program.emptyBoardForLoad(canvas());
     loadStarts();
     const ana::IoResult r = m_program.loadChosenFile(canvas(), chosen);
@@ -71,12 +106,19 @@ void ProgramForm::Button4Click() {
     m_program.displayRequest(canvas());
 }
 
-void ProgramForm::Button6Click() { m_program.abortRequest(); }
+// The abort stops the exact verdict too; a line it already gave stays.
+void ProgramForm::Button6Click() {
+    m_exact.stop();
+    m_program.abortRequest();
+}
 
 void ProgramForm::FormClick(QPoint clientPos) {
     // A finished run may still be drawing its outcome after lowering the flag.
     if (m_program.runningFlag() == 0) joinWorker();
+    const std::string before = m_program.facts().entry;
     m_program.click(canvas(), clientPos.x(), clientPos.y());
+    // A changed puzzle (a cell written, the clear box) is not the one the line was about.
+    if (m_program.facts().entry != before) forgetExactVerdict();
 }
 
 // Formclose: a run stops at its next check, the user is told where the program tells,
@@ -84,6 +126,7 @@ void ProgramForm::FormClick(QPoint clientPos) {
 void ProgramForm::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         m_closing = true;
+        m_exact.stop();
         m_program.closeRequest();
         if (m_closingMessage) m_dialogs.message(m_closingMessage);
     }

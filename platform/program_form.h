@@ -2,12 +2,15 @@
 // The window of any program: what the seven windows do alike. The buttons reach the
 // program through its interface; a run goes to a worker, one per run, whose report comes
 // back to the user-interface thread; closing during a run stops it and joins the worker.
-// A family's window adds its own controls and what its buttons do besides.
+// Beside each run the exact verdict works on a thread of its own and says in one line
+// whether the puzzle has one solution, none or several. A family's window adds its own
+// controls and what its buttons do besides.
 
 #include <memory>
 #include <string>
 
 #include "core/program.h"
+#include "exact/background_verdict.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/program_worker.h"
@@ -25,6 +28,9 @@ struct ProgramWindow {
     QPoint place;
     const char* openFilter;                // the load dialog's
     const char* closingMessage = nullptr;  // shown once when the window closes, if any
+    // The exact verdict's line: a free part of the client area, and its font height in
+    // pixels.
+    TextPlace exactLine;
 };
 
 class ProgramForm : public Form {
@@ -56,11 +62,19 @@ class ProgramForm : public Form {
     void closeEvent(QCloseEvent* event) override;  // Formclose
 
   private:
+    // The exact verdict of the puzzle the run takes up; its line comes when it is decided.
+    void startExactVerdict();
+    // The verdict before is stopped and its line, if any, goes.
+    void forgetExactVerdict();
+    void showExactLine(const std::string& text);
+
     ana::Program& m_program;
     Dialogs& m_dialogs;
     const char* m_openFilter;
     const char* m_closingMessage;
     std::unique_ptr<TSS> m_worker;
+    ana::exact::BackgroundVerdict m_exact;
+    unsigned m_exactRun = 0;  // a line of an earlier verdict arriving late is dropped
     bool m_closing = false;
 };
 

@@ -1,11 +1,15 @@
 // The registry of the seven programs: each record makes its program and finds its
-// family's window, whose caption and board are the record's.
+// family's window, whose caption and board are the record's. And what every window does
+// alike with the exact verdict: its line after 解析, gone with the next load or edit.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
 
 #include "apps/windows.h"
+#include "core/file_io.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
 
@@ -30,6 +34,48 @@ class RegistryTest : public QObject {
         QCOMPARE(names.size(), std::size_t{7});
         QCOMPARE(folders.size(), std::size_t{7});
         QCOMPARE(ana::findProgram("ana10"), nullptr);
+    }
+
+    // ana9x9 and ana15 stand for the families: one base does it for all.
+    void exactLineAnswersAndGoesWithTheNextLoadOrEdit() {
+        const std::string unique9 =
+            "  3 2 6  \r\n9  3 5  1\r\n  18 64  \r\n  81 29  \r\n7       8\r\n  67 82  "
+            "\r\n  26 95  \r\n8  2 3  9\r\n  5 1 3  \r\n";
+        const std::string twoSolutions =
+            "8        \r\n 59      \r\n 76      \r\n   4287 5\r\n   956  8\r\n   713   "
+            "\r\n   694517\r\n   831962\r\n   572483\r\n";
+        const std::string none = "11       \r\n" + std::string(88, ' ');
+        struct Case {
+            std::string bytes, line;
+        };
+        const Case cases[] = {{unique9, "唯一解です"},
+                              {twoSolutions, "解が2つ以上あります"},
+                              {none, "解がありません"}};
+        QTemporaryDir dir;
+        const std::string root = dir.path().toStdString();
+        const ana::ProgramRecord& r = *ana::findProgram("ana9x9");
+        const auto program = r.make(root, root + "/数独");
+        platform::ScriptedDialogs dialogs;
+        const auto form = openWindow(r, *program, dialogs);
+        form->show();
+        auto* line = form->control<QLabel>("ExactLine");
+        for (const Case& c : cases) {
+            const std::string path = root + "/p" + std::to_string(&c - cases) + ".txt";
+            QVERIFY(ana::writeFileAtomically(path, c.bytes));
+            dialogs.openAnswers.push_back(path);
+            QTest::mouseClick(form->control("Button3"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString());
+            QTest::mouseClick(form->control("Button1"), Qt::LeftButton);
+            QTRY_VERIFY(line->text().startsWith(QString::fromUtf8(c.line.c_str())));
+            QVERIFY(line->text().endsWith(QStringLiteral("秒）")));
+            QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
+            form->joinWorker();
+        }
+        // A digit written into a cell makes it another puzzle.
+        QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(437, 37));
+        QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(117, 37));
+        QCOMPARE(line->text(), QString());
+        QVERIFY(!line->geometry().intersects(form->control("Button1")->geometry()));
     }
 };
 
