@@ -558,6 +558,47 @@ TEST(Anabatch, ColourVerdictsAgreeWithTheIndependentCounter) {
 // A unique ana9c puzzle saved with LF or CR line ends gets the verdict and answer of its
 // CR LF twin; read at the CR LF places it used to have no solution. A file whose genre
 // byte is "6" gives an error line naming it, and the file after it is still analysed.
+// --exact beside the analysis, over puzzle texts of --strings: each line named by its
+// source and number, the two verdicts compared, a text of the wrong length an error line.
+TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
+    TempFolder dir;
+    const std::string texts = dir.path() + "/texts.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        texts,
+        ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4\n"
+        "8.........59.......76.........4287.5...956..8...713......694517...831962...572483\n"
+        "\n"
+        "12345\n"));
+    std::stringstream out(run("--program ana9x9 --jobs 2 --exact --exact-cap 5 --strings " + texts));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(field(lines[0], "file"), texts + ":1");
+    EXPECT_NE(lines[0].find("\"exact\":{\"solutions\":1,\"capped\":false,\"answer\":"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("\"agree\":true"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"exact\":{\"solutions\":2,\"capped\":false,\"fixed\":"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[1].find("\"agree\":true"), std::string::npos) << lines[1];
+    EXPECT_EQ(field(lines[2], "file"), texts + ":4");
+    EXPECT_NE(field(lines[2], "error").find("81 characters"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "#exit=0");
+
+    // Alone, the exact verdict writes nothing and the search does not run.
+    const std::string alone = run("--program ana9x9 --exact-only --strings " + texts);
+    EXPECT_EQ(alone.find("\"verdict\""), std::string::npos) << alone;
+    EXPECT_NE(alone.find("\"capped\":true"), std::string::npos) << alone;
+
+    for (const std::string& bad :
+         {"--exact-cap 0 --strings " + texts, "--exact-cap 10001 --strings " + texts,
+          "--strings " + texts + " " + texts, "--exact-only --save --strings " + texts,
+          std::string("--strings")}) {
+        EXPECT_NE(run("--program ana9x9 " + bad).find("#exit=2"), std::string::npos) << bad;
+    }
+}
+
 // A colour run writes its puzzle before anything else; when that fails the line says why,
 // with every answer cell open, and the next file is analysed (such a line used to end the
 // whole batch).
