@@ -33,9 +33,27 @@ void clause(std::vector<int>& clauses, std::initializer_list<int> lits) {
     clauses.push_back(0);
 }
 
+// At most one of many literals by a chain of "one seen so far" variables: about three
+// clauses a literal instead of a pair for every two, and unit propagation still rules out
+// the rest once one holds.
+void atMostOneInChain(const std::vector<int>& lits, std::vector<int>& out, int& variables) {
+    if (lits.size() < 2) return;
+    int seen = 0;  // some literal before this one holds
+    for (std::size_t i = 0; i + 1 < lits.size(); ++i) {
+        const int next = ++variables;
+        clause(out, {-lits[i], next});
+        if (seen != 0) {
+            clause(out, {-seen, next});
+            clause(out, {-lits[i], -seen});
+        }
+        seen = next;
+    }
+    clause(out, {-lits.back(), -seen});
+}
+
 }  // namespace
 
-Encoding encode(const Puzzle& p) {
+Encoding encode(const Puzzle& p, std::size_t mostByPairs) {
     Encoding e;
     if (!wellFormed(p)) return e;
     const int n = p.side;
@@ -84,21 +102,24 @@ Encoding encode(const Puzzle& p) {
     }
 
     std::vector<int>& out = e.clauses;
+    std::vector<int> lits;
     for (int c : e.open) {
-        const int* v = &e.vars[static_cast<std::size_t>(c * n)];
-        for (int a = 0; a < n; ++a) {
-            if (v[a] != 0) out.push_back(v[a]);
+        lits.clear();
+        for (int v = 1; v <= n; ++v) {
+            if (e.var(c, v) != 0) lits.push_back(e.var(c, v));
         }
+        out.insert(out.end(), lits.begin(), lits.end());
         out.push_back(0);
-        for (int a = 0; a < n; ++a) {
-            if (v[a] == 0) continue;
-            for (int b = a + 1; b < n; ++b) {
-                if (v[b] != 0) clause(out, {-v[a], -v[b]});
-            }
+        if (lits.size() > mostByPairs) {
+            atMostOneInChain(lits, out, e.variables);
+            continue;
+        }
+        for (std::size_t a = 0; a < lits.size(); ++a) {
+            for (std::size_t b = a + 1; b < lits.size(); ++b) clause(out, {-lits[a], -lits[b]});
         }
     }
 
-    // Two cells that share several units (a row and a box) get their clauses from the first.
+    // Two cells that share several units (a row and a box) get their pairs from the first.
     auto firstShared = [&](int a, int b) {
         const auto& x = unitsOf[static_cast<std::size_t>(a)];
         const auto& y = unitsOf[static_cast<std::size_t>(b)];
@@ -107,33 +128,42 @@ Encoding encode(const Puzzle& p) {
         }
         return -1;
     };
-    std::vector<int> place;
+    std::vector<int> openCells;
     for (std::size_t u = 0; u < units.size(); ++u) {
-        std::vector<int> openCells;
+        const bool full = static_cast<int>(units[u].size()) == n;
+        openCells.clear();
         for (int c : units[u]) {
             if (p.givens[static_cast<std::size_t>(c)] == 0) openCells.push_back(c);
+        }
+        Mask byPairs = 0;
+        for (Mask left = every & ~givenIn[u]; left != 0; left &= left - 1) {
+            const int v = std::countr_zero(left);
+            lits.clear();
+            for (int c : openCells) {
+                if (can[static_cast<std::size_t>(c)] >> v & 1) lits.push_back(e.var(c, v));
+            }
+            if (full && lits.empty()) return e;
+            if (full) {
+                out.insert(out.end(), lits.begin(), lits.end());
+                out.push_back(0);
+            }
+            if (lits.size() > mostByPairs) {
+                atMostOneInChain(lits, out, e.variables);
+            } else {
+                byPairs |= Mask{1} << v;
+            }
         }
         for (std::size_t i = 0; i < openCells.size(); ++i) {
             for (std::size_t j = i + 1; j < openCells.size(); ++j) {
                 const int a = openCells[i], b = openCells[j];
                 if (firstShared(a, b) != static_cast<int>(u)) continue;
-                Mask both = can[static_cast<std::size_t>(a)] & can[static_cast<std::size_t>(b)];
+                Mask both =
+                    can[static_cast<std::size_t>(a)] & can[static_cast<std::size_t>(b)] & byPairs;
                 for (; both != 0; both &= both - 1) {
                     const int v = std::countr_zero(both);
                     clause(out, {-e.var(a, v), -e.var(b, v)});
                 }
             }
-        }
-        if (static_cast<int>(units[u].size()) < n) continue;
-        for (Mask left = every & ~givenIn[u]; left != 0; left &= left - 1) {
-            const int v = std::countr_zero(left);
-            place.clear();
-            for (int c : openCells) {
-                if (can[static_cast<std::size_t>(c)] >> v & 1) place.push_back(e.var(c, v));
-            }
-            if (place.empty()) return e;
-            out.insert(out.end(), place.begin(), place.end());
-            out.push_back(0);
         }
     }
     e.status = Encoding::Status::kClauses;

@@ -4,11 +4,14 @@
 // a plainer encoding of its own.
 
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "exact/exact_verdict.h"
 
 namespace ana::exact {
+
+inline constexpr std::size_t kMostByPairs = 16;
 
 struct Encoding {
     enum class Status { kClauses, kNoSolution, kMalformed };
@@ -28,7 +31,11 @@ struct Encoding {
 // exactly one value; in a unit of side cells each value stands exactly once, in a
 // shorter one at most once. A clash of givens, a cell without a value or a value
 // without a place in a full unit leaves no solution at once.
-Encoding encode(const Puzzle& puzzle);
+//
+// At most one of a set is written by pairs up to mostByPairs members and by a chain of
+// helper variables beyond: pairs are faster on the small sets of hard puzzles, chains keep
+// a near-empty large board from a million clauses.
+Encoding encode(const Puzzle& puzzle, std::size_t mostByPairs = kMostByPairs);
 
 // Counts the solutions of an encoding up to the cap, keeps the answer and finds the fixed
 // cells; the time bound runs from start.

@@ -69,9 +69,16 @@ Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start)
     const int cap = std::clamp(limits.cap, 1, 10000);
     Bound bound(limits.stop, start, limits.seconds);
     CaDiCaL::Solver s;
+    // The solver's setting for satisfiable formulas measured faster on the hard boards of
+    // bench/exact_bench, those with one solution as well.
+    s.configure("sat");
     s.set("quiet", 1);  // a blocking clause false at the root is expected, not news
     s.connect_terminator(&bound);
-    for (int lit : e.clauses) s.add(lit);
+    // A near-empty large board takes a noticeable time to hand over: look at the bound too.
+    for (std::size_t i = 0; i < e.clauses.size(); ++i) {
+        s.add(e.clauses[i]);
+        if (i % 65536 == 0 && bound.terminate()) return finish(false);
+    }
 
     std::vector<std::vector<int>> found;
     while (static_cast<int>(found.size()) < cap) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -14,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "exact/encoding.h"
 #include "exact_boards.h"
 
 namespace ana {
@@ -185,6 +188,38 @@ TEST(ExactVerdict, SmallCasesCountAnswerAndFixTheirCells) {
     }
 }
 
+// Rows and columns of 18 cells, the first row given: more than 16 values per cell and
+// places per value, so the verdict's own chains carry the rules.
+TEST(ExactVerdict, ALargeLatinSquareKeepsItsRulesAndFixesOnlyItsGivens) {
+    Puzzle p;
+    p.side = 18;
+    p.givens.assign(18 * 18, 0);
+    for (int c = 0; c < 18; ++c) p.givens[static_cast<std::size_t>(c)] = c + 1;
+    for (int i = 0; i < 18; ++i) {
+        std::vector<int> row, column;
+        for (int k = 0; k < 18; ++k) {
+            row.push_back(i * 18 + k);
+            column.push_back(k * 18 + i);
+        }
+        p.units.push_back(row);
+        p.units.push_back(column);
+    }
+    Limits limits;
+    limits.cap = 1;
+    const Verdict one = exact::solve(p, limits);
+    ASSERT_EQ(one.answer.size(), p.givens.size());
+    for (const auto& unit : p.units) {
+        uint64_t seen = 0;
+        for (int c : unit) seen |= uint64_t{1} << one.answer[static_cast<std::size_t>(c)];
+        EXPECT_EQ(seen, ((uint64_t{1} << 18) - 1) << 1);
+    }
+    EXPECT_TRUE(std::equal(p.givens.begin(), p.givens.begin() + 18, one.answer.begin()));
+
+    const Verdict v = exact::solve(p);
+    EXPECT_TRUE(v.capped);
+    EXPECT_EQ(v.fixed, p.givens) << "only the given row is the same in every solution";
+}
+
 TEST(ExactVerdict, FixedCellsAreLeftOutWhenNotAsked) {
     Limits limits;
     limits.fixedCells = false;
@@ -248,6 +283,8 @@ Puzzle randomPuzzle(std::mt19937& rng) {
     return p;
 }
 
+// Chains of helper variables stand in for pairs only on large sets; written for every set
+// of two or more, the small puzzles check them too.
 TEST(ExactVerdict, AgreesWithACensusOfEverySolutionOnRandomSmallPuzzles) {
     std::mt19937 rng(20240611);
     int compared = 0, none = 0, unique = 0, several = 0;
@@ -261,6 +298,8 @@ TEST(ExactVerdict, AgreesWithACensusOfEverySolutionOnRandomSmallPuzzles) {
         SCOPED_TRACE("puzzle " + std::to_string(i) + " side " + std::to_string(p.side) + " " +
                      testing::cellText(p.givens, p.side) + " cap " + std::to_string(cap));
         expectAgrees(exact::solve(p, limits), c, cap);
+        expectAgrees(exact::decide(exact::encode(p, 1), limits, std::chrono::steady_clock::now()),
+                     c, cap);
         ++compared;
         (c.count == 0 ? none : c.count == 1 ? unique : several)++;
     }
