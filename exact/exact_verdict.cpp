@@ -1,6 +1,7 @@
 // Decides a verdict with CaDiCaL: the count blocks each solution found until the cap or
 // until none is left, then the fixed-cell search asks, cell by cell, for a solution that
-// differs from the first one there. One solver serves both, incrementally.
+// differs from the first one there; any solution it finds settles every cell where it
+// differs at once. One solver serves both, incrementally.
 
 #include "exact/exact_verdict.h"
 
@@ -80,42 +81,45 @@ Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start)
         if (i % 65536 == 0 && bound.terminate()) return finish(false);
     }
 
-    std::vector<std::vector<int>> found;
-    while (static_cast<int>(found.size()) < cap) {
+    std::vector<int> first;
+    std::vector<char> differs(e.givens.size(), 0);  // some solution found differs from the first
+    auto compare = [&](const std::vector<int>& other) {
+        for (int c : e.open) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            if (other[i] != first[i]) differs[i] = 1;
+        }
+    };
+    while (verdict.solutions < cap) {
         const int r = s.solve();
         if (r == 0) return finish(false);
         if (r == 20) break;
-        found.push_back(readSolution(s, e));
-        for (int c : e.open) s.add(-e.var(c, found.back()[static_cast<std::size_t>(c)]));
+        const std::vector<int> found = readSolution(s, e);
+        if (first.empty()) first = found;
+        compare(found);
+        ++verdict.solutions;
+        for (int c : e.open) s.add(-e.var(c, found[static_cast<std::size_t>(c)]));
         s.add(0);
     }
-    verdict.solutions = static_cast<int>(found.size());
     verdict.capped = verdict.solutions == cap;
-    if (verdict.solutions == 1) verdict.answer = found[0];
-    if (!limits.fixedCells || found.empty()) return finish(true);
+    if (verdict.solutions == 1) verdict.answer = first;
+    if (!limits.fixedCells || verdict.solutions == 0) return finish(true);
 
-    verdict.fixed = found[0];
-    if (verdict.solutions == 1 && !verdict.capped) return finish(true);
-    for (const auto& other : found) {
+    // A count that ended below the cap has seen every solution. Otherwise each cell on which
+    // the solutions found agree is asked about; the blocking clauses stay, as every solution
+    // they exclude agrees with the first one there and could not answer the question.
+    if (verdict.capped) {
         for (int c : e.open) {
             const std::size_t i = static_cast<std::size_t>(c);
-            if (other[i] != found[0][i]) verdict.fixed[i] = 0;
+            if (differs[i]) continue;
+            s.assume(-e.var(c, first[i]));
+            const int r = s.solve();
+            if (r == 0) return finish(false);
+            if (r == 10) compare(readSolution(s, e));
         }
     }
-    // The blocking clauses stay: every solution they exclude agrees with the first one on
-    // the cells still asked about, so none of them could have answered the question.
-    for (int c : e.open) {
-        const int v = verdict.fixed[static_cast<std::size_t>(c)];
-        if (v == 0) continue;
-        s.assume(-e.var(c, v));
-        const int r = s.solve();
-        if (r == 0) return finish(false);
-        if (r == 20) continue;
-        const std::vector<int> other = readSolution(s, e);
-        for (int d : e.open) {
-            const std::size_t i = static_cast<std::size_t>(d);
-            if (other[i] != verdict.fixed[i]) verdict.fixed[i] = 0;
-        }
+    verdict.fixed = first;
+    for (std::size_t i = 0; i < differs.size(); ++i) {
+        if (differs[i]) verdict.fixed[i] = 0;
     }
     return finish(true);
 }

@@ -143,6 +143,7 @@ TEST(ExactVerdict, SmallCasesCountAnswerAndFixTheirCells) {
     const Case cases[] = {
         {"solved 9x9, first row open", boxedPuzzle(9, 3, 3, open9), 2, 1, false, kSolved9,
          kSolved9},
+        {"a full grid", boxedPuzzle(9, 3, 3, kSolved9), 2, 1, false, kSolved9, kSolved9},
         {"empty 4x4", boxedPuzzle(4, 2, 2, std::string(16, '.')), 2, 2, true, "",
          std::string(16, '.')},
         {"empty 4x4, cap 1", boxedPuzzle(4, 2, 2, std::string(16, '.')), 1, 1, true, "?",
