@@ -1,0 +1,375 @@
+// Seconds of the exact verdict over hard puzzles: random complete boards with 45, 55 and
+// 65 % of their cells emptied (bench/data/exact, written by tests/gen/exact_gen with
+// counts the generator proves), and 9x9 puzzles of 17 givens. One row per set and share:
+// the median and worst seconds of the verdict with cap 2, of the verdict with the fixed
+// cells, and beside them of the same solver and search handed the direct encoding (every
+// cell x value a variable, at most one by pairs, nothing prepared from the givens) and of a
+// plain fewest-candidates search with candidate masks, counting to two. The plain search
+// gives up after --plain-seconds and its row then says "> S".
+//   exact_bench [--data DIR] [--plain-seconds S] [--clues N]
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exact/encoding.h"
+#include "exact/exact_verdict.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Shape {
+    const char* name;
+    const char* file;
+    int n, w, h;
+    bool diag;
+};
+
+struct Line {
+    std::string share;  // the name up to its dash: "45", "55", "65"
+    int count = 0;      // 1, or 2 for "2+"
+    std::vector<int> givens;
+};
+
+int charValue(char ch) {
+    if (ch == '.' || ch == '0') return 0;
+    if (ch >= '1' && ch <= '9') return ch - '0';
+    return ch - 'a' + 10;
+}
+
+std::vector<Line> readSet(const std::string& path, int n) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<Line> lines;
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.empty()) continue;
+        const std::size_t a = text.find(':'), b = text.find(':', a + 1);
+        if (a == std::string::npos || b == std::string::npos ||
+            text.size() - b - 1 != static_cast<std::size_t>(n * n)) {
+            throw std::runtime_error(path + ": malformed line: " + text.substr(0, 40));
+        }
+        Line line;
+        line.share = text.substr(0, text.find('-'));
+        line.count = text.substr(a + 1, b - a - 1) == "1" ? 1 : 2;
+        for (std::size_t i = b + 1; i < text.size(); ++i) line.givens.push_back(charValue(text[i]));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+ana::exact::Puzzle puzzleOf(const Shape& s, const std::vector<int>& givens) {
+    ana::exact::Puzzle p;
+    p.side = s.n;
+    p.givens = givens;
+    const int n = s.n;
+    for (int r = 0; r < n; ++r) {
+        p.units.emplace_back();
+        for (int c = 0; c < n; ++c) p.units.back().push_back(r * n + c);
+    }
+    for (int c = 0; c < n; ++c) {
+        p.units.emplace_back();
+        for (int r = 0; r < n; ++r) p.units.back().push_back(r * n + c);
+    }
+    for (int b = 0; b < n; ++b) {
+        p.units.emplace_back();
+        const int r0 = b / (n / s.w) * s.h, c0 = b % (n / s.w) * s.w;
+        for (int r = r0; r < r0 + s.h; ++r) {
+            for (int c = c0; c < c0 + s.w; ++c) p.units.back().push_back(r * n + c);
+        }
+    }
+    if (s.diag) {
+        p.units.emplace_back();
+        for (int i = 0; i < n; ++i) p.units.back().push_back(i * n + i);
+        p.units.emplace_back();
+        for (int i = 0; i < n; ++i) p.units.back().push_back(i * n + n - 1 - i);
+    }
+    return p;
+}
+
+// The encoding a first attempt writes: every cell x value a variable, exactly one by a
+// clause and pairs, givens as unit clauses.
+ana::exact::Encoding directEncoding(const ana::exact::Puzzle& p) {
+    ana::exact::Encoding e;
+    const int n = p.side, cells = n * n;
+    e.status = ana::exact::Encoding::Status::kClauses;
+    e.side = n;
+    e.givens.assign(static_cast<std::size_t>(cells), 0);
+    e.vars.resize(static_cast<std::size_t>(cells * n));
+    for (int i = 0; i < cells * n; ++i) e.vars[static_cast<std::size_t>(i)] = i + 1;
+    e.variables = cells * n;
+    for (int c = 0; c < cells; ++c) e.open.push_back(c);
+    auto exactlyOne = [&](const std::vector<int>& lits) {
+        e.clauses.insert(e.clauses.end(), lits.begin(), lits.end());
+        e.clauses.push_back(0);
+        for (std::size_t i = 0; i < lits.size(); ++i) {
+            for (std::size_t j = i + 1; j < lits.size(); ++j) {
+                e.clauses.insert(e.clauses.end(), {-lits[i], -lits[j], 0});
+            }
+        }
+    };
+    std::vector<int> lits;
+    for (int c = 0; c < cells; ++c) {
+        lits.clear();
+        for (int v = 1; v <= n; ++v) lits.push_back(e.var(c, v));
+        exactlyOne(lits);
+        if (p.givens[static_cast<std::size_t>(c)] != 0) {
+            e.clauses.insert(e.clauses.end(), {e.var(c, p.givens[static_cast<std::size_t>(c)]), 0});
+        }
+    }
+    for (const auto& unit : p.units) {
+        for (int v = 1; v <= n; ++v) {
+            lits.clear();
+            for (int c : unit) lits.push_back(e.var(c, v));
+            exactlyOne(lits);
+        }
+    }
+    return e;
+}
+
+// What a competent first search looks like: candidate masks per unit, the open cell with
+// fewest candidates next, depth first, stopping at two solutions or past the time bound.
+class PlainSearch {
+  public:
+    PlainSearch(const ana::exact::Puzzle& p, double seconds) : n_(p.side), seconds_(seconds) {
+        const int cells = n_ * n_;
+        unitsOf_.resize(static_cast<std::size_t>(cells));
+        for (std::size_t u = 0; u < p.units.size(); ++u) {
+            for (int c : p.units[u]) unitsOf_[static_cast<std::size_t>(c)].push_back(static_cast<int>(u));
+        }
+        used_.assign(p.units.size(), 0);
+        grid_ = p.givens;
+        for (int c = 0; c < cells; ++c) {
+            const int v = grid_[static_cast<std::size_t>(c)];
+            if (v == 0) {
+                open_.push_back(c);
+            } else if ((candidates(c) & bit(v)) == 0) {
+                clash_ = true;
+            } else {
+                toggle(c, v);
+            }
+        }
+    }
+
+    // Solutions found up to two; -1 when the time bound came first.
+    int count() {
+        if (clash_) return 0;
+        start_ = Clock::now();
+        search(0);
+        return outOfTime_ ? -1 : found_;
+    }
+
+  private:
+    static uint32_t bit(int v) { return 1u << (v - 1); }
+
+    uint32_t candidates(int c) const {
+        uint32_t used = 0;
+        for (int u : unitsOf_[static_cast<std::size_t>(c)]) used |= used_[static_cast<std::size_t>(u)];
+        return ~used & ((n_ == 32 ? 0u : 1u << n_) - 1u);
+    }
+
+    void toggle(int c, int v) {
+        for (int u : unitsOf_[static_cast<std::size_t>(c)]) used_[static_cast<std::size_t>(u)] ^= bit(v);
+    }
+
+    void search(std::size_t depth) {
+        if (found_ >= 2 || outOfTime_) return;
+        if ((++nodes_ & 4095) == 0 && since(start_) > seconds_) {
+            outOfTime_ = true;
+            return;
+        }
+        if (depth == open_.size()) {
+            ++found_;
+            return;
+        }
+        std::size_t best = depth;
+        int fewest = 64;
+        uint32_t mask = 0;
+        for (std::size_t k = depth; k < open_.size(); ++k) {
+            const uint32_t m = candidates(open_[k]);
+            const int count = std::popcount(m);
+            if (count < fewest) {
+                best = k;
+                fewest = count;
+                mask = m;
+                if (count <= 1) break;
+            }
+        }
+        if (fewest == 0) return;
+        std::swap(open_[depth], open_[best]);
+        const int cell = open_[depth];
+        for (; mask != 0 && found_ < 2 && !outOfTime_; mask &= mask - 1) {
+            const int v = std::countr_zero(mask) + 1;
+            toggle(cell, v);
+            search(depth + 1);
+            toggle(cell, v);
+        }
+        std::swap(open_[depth], open_[best]);
+    }
+
+    int n_;
+    double seconds_;
+    std::vector<std::vector<int>> unitsOf_;
+    std::vector<uint32_t> used_;
+    std::vector<int> grid_;
+    std::vector<int> open_;
+    bool clash_ = false;
+    int found_ = 0;
+    long long nodes_ = 0;
+    bool outOfTime_ = false;
+    Clock::time_point start_;
+};
+
+struct Column {
+    std::vector<double> seconds;
+    bool gaveUp = false;
+    double median() {
+        std::sort(seconds.begin(), seconds.end());
+        return seconds.empty() ? 0 : seconds[seconds.size() / 2];
+    }
+    double worst() const { return seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()); }
+};
+
+std::string timeText(double s) {
+    char buffer[32];
+    if (s < 0.01) {
+        std::snprintf(buffer, sizeof buffer, "%.2f ms", s * 1000);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.2f s", s);
+    }
+    return buffer;
+}
+
+std::string pair(Column& c, double bound) {
+    if (c.gaveUp) {
+        // Puzzles past the bound count as the bound; the median is a lower bound then too.
+        const double m = c.median();
+        return (m >= bound ? "> " + timeText(bound) : timeText(m)) + " / > " + timeText(bound);
+    }
+    return timeText(c.median()) + " / " + timeText(c.worst());
+}
+
+int failures = 0;
+
+void expectCount(const std::string& where, int expected, const ana::exact::Verdict& v) {
+    const int got = v.solutions >= 2 ? 2 : v.solutions;
+    if (!v.decided || got != expected) {
+        std::fprintf(stderr, "%s: expected %s solutions, the verdict says %d%s\n", where.c_str(),
+                     expected == 2 ? "2+" : "1", v.solutions, v.decided ? "" : " (undecided)");
+        ++failures;
+    }
+}
+
+void benchRow(const std::string& name, const Shape& s, const std::vector<Line>& lines,
+              double plainSeconds) {
+    Column verdict, fixed, direct, plain;
+    int unique = 0;
+    for (const Line& line : lines) {
+        const ana::exact::Puzzle p = puzzleOf(s, line.givens);
+        ana::exact::Limits cap2;
+        cap2.fixedCells = false;
+        const ana::exact::Verdict v = ana::exact::solve(p, cap2);
+        expectCount(name, line.count, v);
+        verdict.seconds.push_back(v.seconds);
+        unique += v.solutions == 1;
+
+        const ana::exact::Verdict f = ana::exact::solve(p);
+        expectCount(name + " (fixed cells)", line.count, f);
+        fixed.seconds.push_back(f.seconds);
+
+        const auto start = Clock::now();
+        const ana::exact::Verdict d = ana::exact::decide(directEncoding(p), cap2, start);
+        expectCount(name + " (direct)", line.count, d);
+        direct.seconds.push_back(d.seconds);
+
+        const auto plainStart = Clock::now();
+        const int count = PlainSearch(p, plainSeconds).count();
+        if (count < 0) {
+            plain.gaveUp = true;
+            plain.seconds.push_back(plainSeconds);
+        } else {
+            plain.seconds.push_back(since(plainStart));
+            if (count != line.count) {
+                std::fprintf(stderr, "%s: the plain search counts %d\n", name.c_str(), count);
+                ++failures;
+            }
+        }
+    }
+    std::printf("| %s | %zu (%d unique) | %s | %s | %s | %s |\n", name.c_str(), lines.size(), unique,
+                pair(verdict, 0).c_str(), pair(fixed, 0).c_str(), pair(direct, 0).c_str(),
+                pair(plain, plainSeconds).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data = ANA_BENCH_DATA;
+    double plainSeconds = 10;
+    std::size_t clues = 500;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--data") {
+            data = argv[i + 1];
+        } else if (flag == "--plain-seconds") {
+            plainSeconds = std::stod(argv[i + 1]);
+        } else if (flag == "--clues") {
+            clues = std::stoul(argv[i + 1]);
+        } else {
+            std::fprintf(stderr, "usage: exact_bench [--data DIR] [--plain-seconds S] [--clues N]\n");
+            return 2;
+        }
+    }
+    try {
+        std::printf("| set | puzzles | verdict, cap 2: median / worst | with fixed cells | "
+                    "direct encoding, cap 2 | plain search, to 2 |\n|---|---|---|---|---|---|\n");
+
+        // 9x9 with 17 givens: each has one solution.
+        const Shape classic{"9x9", "", 9, 3, 3, false};
+        std::vector<Line> seventeen;
+        std::ifstream in(data + "/17clue_2000.txt");
+        std::string text;
+        while (seventeen.size() < clues && std::getline(in, text)) {
+            if (text.size() < 81) continue;
+            Line line;
+            line.count = 1;
+            for (std::size_t i = 0; i < 81; ++i) line.givens.push_back(charValue(text[i]));
+            seventeen.push_back(std::move(line));
+        }
+        if (seventeen.empty()) throw std::runtime_error("cannot read " + data + "/17clue_2000.txt");
+        benchRow("9x9, 17 givens", classic, seventeen, plainSeconds);
+
+        const Shape shapes[] = {{"ana25", "sudoku25.txt", 25, 5, 5, false},
+                                {"ana28", "sudoku28.txt", 28, 7, 4, false},
+                                {"ana16 with diagonals", "diagonal16.txt", 16, 4, 4, true}};
+        for (const Shape& s : shapes) {
+            const std::vector<Line> lines = readSet(data + "/exact/" + s.file, s.n);
+            for (const char* share : {"45", "55", "65"}) {
+                std::vector<Line> part;
+                for (const Line& l : lines) {
+                    if (l.share == share) part.push_back(l);
+                }
+                benchRow(std::string(s.name) + ", " + share + " % open", s, part, plainSeconds);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "exact_bench: %s\n", e.what());
+        return 1;
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "exact_bench: %d counts differ from the stored ones\n", failures);
+        return 1;
+    }
+    return 0;
+}
