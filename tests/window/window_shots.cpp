@@ -1,7 +1,8 @@
 // What a person sees: a program's window after its load button read FILE and its analyse
-// button ran, grabbed into OUT.png once the run and the exact verdict have answered. Run
-// under xvfb-run for the real platform:
-//   window_shots PROGRAM FILE OUT.png
+// button ran, grabbed into OUT.png once the run and the exact verdict have answered. A
+// puzzle text (one line, as anabatch --strings reads) may stand for the file. Run under
+// xvfb-run for the real platform:
+//   window_shots PROGRAM (FILE | --text LINE) OUT.png
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,17 @@
 #include "apps/windows.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
+#include "core/file_io.h"
+#include "tools/batch.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: window_shots PROGRAM FILE OUT.png\n");
+    const bool text = argc == 5 && std::string(argv[2]) == "--text";
+    if (argc != 4 && !text) {
+        std::fprintf(stderr, "usage: window_shots PROGRAM (FILE | --text LINE) OUT.png\n");
         return 2;
     }
-    const std::string name = argv[1], file = argv[2], out = argv[3];
+    const std::string name = argv[1], file = argv[text ? 3 : 2], out = argv[text ? 4 : 3];
     if (!ana::findProgram(name)) {
         std::fprintf(stderr, "window_shots: no program %s\n", name.c_str());
         return 2;
@@ -31,10 +35,20 @@ int main(int argc, char** argv) {
     const std::string root = QDir::tempPath().toStdString() + "/window_shots";
     const auto program = r.make(root, root + "/" + r.saveFolder());
     // A copy is loaded: a verdict renames the file it read.
-    const QString copy = QString::fromStdString(root) + "/" + QFileInfo(QString::fromStdString(file)).fileName();
+    const QString copy = QString::fromStdString(root) + "/" +
+                         (text ? QString("text.txt") : QFileInfo(QString::fromStdString(file)).fileName());
     QDir().mkpath(QString::fromStdString(root));
     QFile::remove(copy);
-    QFile::copy(QString::fromStdString(file), copy);
+    if (text) {
+        std::string why;
+        const std::string bytes = anabatch::puzzleFileFromText(r, file, why);
+        if (!why.empty() || !ana::writeFileAtomically(copy.toStdString(), bytes)) {
+            std::fprintf(stderr, "window_shots: %s\n", why.empty() ? "cannot write the puzzle" : why.c_str());
+            return 1;
+        }
+    } else {
+        QFile::copy(QString::fromStdString(file), copy);
+    }
     platform::ScriptedDialogs dialogs;
     dialogs.openAnswers.push_back(copy.toStdString());
     auto form = openWindow(r, *program, dialogs);
