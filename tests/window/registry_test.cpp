@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
+#include "tools/batch.h"
 
 class RegistryTest : public QObject {
     Q_OBJECT
@@ -76,6 +77,64 @@ class RegistryTest : public QObject {
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(117, 37));
         QCOMPARE(line->text(), QString());
         QVERIFY(!line->geometry().intersects(form->control("Button1")->geometry()));
+    }
+
+    // 中断 pressed while nothing runs is forgotten by the next 解析, in every program: the
+    // unique puzzle ends with its one solution, and no break file is written for it.
+    void anAbortWhileIdleLeavesTheNextRunAlone() {
+        const struct {
+            const char* program;
+            const char* set;  // a line of tests/data: name, fields, ...
+            const char* line;
+        } cases[] = {
+            {"ana9x9", nullptr, ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7..."},
+            {"ana15", "large/ana15.txt", "unique-1"},
+            {"ana16", "large/ana16.txt", "unique-1"},
+            {"ana25", "large/ana25.txt", "unique-1"},
+            {"ana28", "large/ana28.txt", "unique-1"},
+            {"ana9c", "colour/ana9c.txt", "g1-unique-1"},
+            {"ana12c", "colour/ana12c.txt", "g1-unique-1"},
+        };
+        for (const auto& c : cases) {
+            const ana::ProgramRecord& r = *ana::findProgram(c.program);
+            std::string text = c.line;
+            if (c.set) {
+                // Large lines: name:diag:puzzle:...; colour lines: name:genre:diag:box:entries:colours:...
+                const QStringList fields = dataLine(c.set, c.line).split(':');
+                text = (r.family == ana::Family::Large ? fields[2]
+                                                       : fields.mid(1, 5).join(QString()))
+                           .toStdString();
+            }
+            std::string why;
+            const std::string bytes = anabatch::puzzleFileFromText(r, text, why);
+            QVERIFY2(why.empty(), why.c_str());
+            QTemporaryDir dir;
+            const std::string root = dir.path().toStdString();
+            const auto program = r.make(root, root + "/" + r.saveFolder());
+            const std::string path = root + "/puzzle.txt";
+            QVERIFY(ana::writeFileAtomically(path, bytes));
+            platform::ScriptedDialogs dialogs;
+            const auto form = openWindow(r, *program, dialogs);
+            form->Button6Click();
+            dialogs.openAnswers.push_back(path);
+            form->Button3Click();
+            form->Button1Click();
+            QTRY_COMPARE_WITH_TIMEOUT(program->runningFlag().load(), uint8_t{0}, 20000);
+            form->joinWorker();
+            QVERIFY2(!program->facts().stopped, c.program);
+            QCOMPARE(program->facts().breakFile, std::string());
+        }
+    }
+
+  private:
+    static QString dataLine(const char* set, const char* name) {
+        QFile f(QStringLiteral(ANA_TEST_DATA "/") + QString::fromUtf8(set));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QString prefix = QString::fromUtf8(name) + ':';
+        for (const QByteArray& l : f.readAll().split('\n')) {
+            if (l.startsWith(prefix.toUtf8())) return QString::fromUtf8(l.trimmed());
+        }
+        return {};
     }
 };
 
