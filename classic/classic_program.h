@@ -64,6 +64,7 @@ class ClassicProgram : public Program {
     }
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
     void setLimitText(const std::string& text) override { m_limit.set(text); }
+    FileNote lastFile() const override { return m_model.lastFile.get(); }
     RunFacts facts() const override {
         return {m_model.solutionCount,
                 m_model.outcomeState == 0,

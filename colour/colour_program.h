@@ -114,6 +114,7 @@ class ProgramOf : public ColourProgram {
     }
 
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
+    FileNote lastFile() const override { return m_model.lastFile.get(); }
     RunFacts facts() const override {
         std::string entry;
         for (int r = 1; r <= V::kSide; ++r) {

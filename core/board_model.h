@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shared_value.h"
 #include "units.h"
 #include "variant.h"
 
@@ -130,6 +131,7 @@ class BoardModel {
     int advancedFlag = 0;
     std::atomic<double> startTime{0};  // days; a second analyse press restarts the clock
     double currentTime = 0;
+    Shared<FileNote> lastFile;  // set where the file is written, read by the window
 
   private:
     int16_t m_cells[V::kIndexRange][V::kIndexRange][V::kSlots]{};

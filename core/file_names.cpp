@@ -22,13 +22,15 @@ bool namesBreakFile(const std::string& path) {
     return (at < path.size() && path[at] == 'B') || (marked < path.size() && path[marked] == 'B');
 }
 
-void renameWithPerfectMark(const std::string& path) {
+std::string renameWithPerfectMark(const std::string& path) {
     // Spaces alone stand for "no current file"; as a path they would name a stray file
     // in the working folder that this program never read or wrote.
-    if (path.find_first_not_of(' ') == std::string::npos || fileNameStartsWith(path, 'P')) return;
+    if (path.find_first_not_of(' ') == std::string::npos || fileNameStartsWith(path, 'P')) {
+        return {};
+    }
     std::string marked = path;
     marked.insert(fileNameStart(path), text::kPerfectMark);
-    renameNoReplace(path, marked);
+    return renameNoReplace(path, marked) ? marked : std::string();
 }
 
 }  // namespace ana

@@ -21,7 +21,8 @@ bool namesBreakFile(const std::string& path);
 
 // Puts "Perfect-" in front of the file name unless it starts with "P" already; silent
 // when the move fails (a file of the new name exists, or the old one is gone). No
-// current file (empty, or spaces) renames nothing.
-void renameWithPerfectMark(const std::string& path);
+// current file (empty, or spaces) renames nothing. The new path when the file was renamed,
+// else empty.
+std::string renameWithPerfectMark(const std::string& path);
 
 }  // namespace ana

@@ -48,6 +48,11 @@ struct OutcomeRules {
     unsigned unitsInForce;
 };
 
+template <class V>
+void noteRename(BoardModel<V>& m, const std::string& renamed) {
+    if (!renamed.empty()) m.lastFile.set({FileNote::Kind::Renamed, renamed});
+}
+
 // clean(slot): the layer breaks no rule in force (no repeat in a unit, and whatever
 // else a family's rules ask of a complete board).
 template <class V, class Clean>
@@ -59,7 +64,7 @@ void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const Outc
         clean(m.workingSlot)) {
         canvas.setLabel(2, text::kPerfect);
         canvas.setLabel(3, text::kBlueIsTheAnswer);
-        if (files.enabled) renameWithPerfectMark(m.currentFileName);
+        if (files.enabled) noteRename(m, renameWithPerfectMark(m.currentFileName));
         return;
     }
     canvas.setLabel(2, text::kBad);
@@ -70,7 +75,7 @@ void outcomeStep(BoardModel<V>& m, Canvas& canvas, FileActions files, const Outc
         canvas.setLabel(3, rules.assumedLabel3);
         if (files.enabled &&
             !(rules.spareBreakFiles && fileNameStartsWith(m.currentFileName, 'B'))) {
-            renameWithPerfectMark(m.currentFileName);
+            noteRename(m, renameWithPerfectMark(m.currentFileName));
         }
     }
 }

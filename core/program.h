@@ -13,6 +13,7 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 #include "core/run_report.h"
+#include "core/shared_value.h"
 
 namespace ana {
 
@@ -68,6 +69,9 @@ class Program {
     // ana9x9's limit box as the worker reads it; the other programs have none.
     virtual void setLimitText(const std::string& text) { (void)text; }
     virtual RunFacts facts() const = 0;
+    // The last file written into the save folder or renamed by a verdict; safe to ask
+    // during a run, which writes break files.
+    virtual FileNote lastFile() const = 0;
     // The puzzle as the exact verdict reads it, under the rules the analyse button has
     // just put in force (call it after analyseRequest said yes).
     virtual exact::Puzzle exactPuzzle() const = 0;

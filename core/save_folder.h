@@ -10,17 +10,21 @@
 
 namespace ana {
 
-// path: the full path of the file, written or not.
+// path: the full path of the file, written or not. A file written is the model's last
+// file.
 template <class V>
-IoResult writeIntoSaveFolder(const BoardModel<V>& m, const std::string& name,
-                             const std::string& bytes, std::string& path,
-                             const FileWriter& write = writeFileAtomically) {
+IoResult writeIntoSaveFolder(BoardModel<V>& m, const std::string& name, const std::string& bytes,
+                             std::string& path, const FileWriter& write = writeFileAtomically) {
     // A folder that cannot be made shows up as the write that fails in it.
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
     path = m.saveFolder + "/" + name;
     IoResult r = write(path, bytes);
-    if (!r) r.reason = cannotCreateMessage(path, r.reason);
+    if (r) {
+        m.lastFile.set({FileNote::Kind::Written, path});
+    } else {
+        r.reason = cannotCreateMessage(path, r.reason);
+    }
     return r;
 }
 

@@ -1,27 +1,40 @@
 #pragma once
-// A setting a control publishes at every change and the worker reads when it needs it,
-// so the worker never touches a widget.
+// A value one thread sets and another reads: a setting a control publishes at every
+// change and the worker reads when it needs it, so the worker never touches a widget, or
+// what the worker did that the window shows.
 
 #include <mutex>
 #include <string>
 
 namespace ana {
 
-class SharedText {
+template <class T>
+class Shared {
   public:
-    explicit SharedText(std::string initial = {}) : m_text(std::move(initial)) {}
-    void set(std::string text) {
+    explicit Shared(T initial = {}) : m_value(std::move(initial)) {}
+    void set(T value) {
         std::lock_guard lock(m_mutex);
-        m_text = std::move(text);
+        m_value = std::move(value);
     }
-    std::string get() const {
+    T get() const {
         std::lock_guard lock(m_mutex);
-        return m_text;
+        return m_value;
     }
 
   private:
     mutable std::mutex m_mutex;
-    std::string m_text;
+    T m_value;
+};
+
+using SharedText = Shared<std::string>;
+
+// The last file a program wrote into its save folder or renamed with its verdict: the
+// only word the user gets of what was saved.
+struct FileNote {
+    enum class Kind { None, Written, Renamed };
+    Kind kind = Kind::None;
+    std::string path;  // the file as it now is
+    friend bool operator==(const FileNote&, const FileNote&) = default;
 };
 
 }  // namespace ana

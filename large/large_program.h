@@ -72,6 +72,7 @@ class LargeProgramOf : public LargeProgram {
     }
     bool diagonalOption() const override { return m_model.diagonalOption; }
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
+    FileNote lastFile() const override { return m_model.lastFile.get(); }
     RunFacts facts() const override {
         return {m_model.solutionCount, m_model.outcomeState == 0,
                 fileCharacters(m_model, m_model.entrySlot), m_model.currentBreakFile};

@@ -19,11 +19,13 @@ std::string qtNameFilter(const std::string& filter) {
 
 std::optional<std::string> QtDialogs::openFile(const std::string& initialDir,
                                                const std::string& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(m_parent, QString(), QString::fromStdString(initialDir),
-                                     QString::fromStdString(qtNameFilter(filter)));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(m_parent, QString(), QString::fromStdString(initialDir),
+                       QString::fromStdString(qtNameFilter(filter)));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Wide enough for whole file names, which carry a puzzle's rows.
+    dialog.resize(900, 560);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 void QtDialogs::message(const std::string& text) {

@@ -1,13 +1,16 @@
 #include "platform/program_form.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace platform {
 
 ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramWindow& window,
                          QWidget* parent)
-    : Form(window.clientSize, QString::fromUtf8(window.fontFamily), window.fontHeight, parent),
+    : Form(window.clientSize + QSize(0, kFileStrip), QString::fromUtf8(window.fontFamily),
+           window.fontHeight, parent),
       m_program(program),
       m_dialogs(dialogs),
       m_openFilter(window.openFilter),
@@ -21,6 +24,32 @@ ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramW
                                                    line.width, line.height, "", line.fontHeight}));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The file line has a strip of its own under the window's published picture, so it
+    // meets nothing whatever its length.
+    addControl({ControlKind::Label, "FileLine", 6, window.clientSize.height() + 2,
+                window.clientSize.width() - 12, kFileStrip - 4, "", 12});
+    m_fileTimer.setInterval(500);
+    connect(&m_fileTimer, &QTimer::timeout, this, [this] { showFileLine(); });
+    // The first load opens inside the save folder, not in a folder above it.
+    if (!program.saveFolder().empty()) QDir().mkpath(QString::fromStdString(program.saveFolder()));
+}
+
+void ProgramForm::showFileLine() {
+    const ana::FileNote note = m_program.lastFile();
+    if (note == m_shownFile) return;
+    m_shownFile = note;
+    auto* label = control<QLabel>("FileLine");
+    if (!label) return;
+    const QFileInfo file(QString::fromStdString(note.path));
+    QString text;
+    if (note.kind == ana::FileNote::Kind::Written) text = QStringLiteral("保存しました：");
+    if (note.kind == ana::FileNote::Kind::Renamed) text = QStringLiteral("名前を変えました：");
+    if (note.kind != ana::FileNote::Kind::None) {
+        text += file.fileName() + QStringLiteral("（") + file.absolutePath() + QStringLiteral("）");
+    }
+    // A long folder loses its middle, never the file's name at the start.
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setToolTip(QString::fromStdString(note.path));
 }
 
 ProgramForm::~ProgramForm() {
@@ -43,8 +72,16 @@ void ProgramForm::Button1Click() {
     m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
         // On the user-interface thread; dropped if the window is gone.
         QMetaObject::invokeMethod(
-            this, [this, error = r.error] { runEnded(error); }, Qt::QueuedConnection);
+            this,
+            [this, error = r.error] {
+                m_fileTimer.stop();
+                showFileLine();
+                runEnded(error);
+            },
+            Qt::QueuedConnection);
     });
+    // A long run writes break files as it goes.
+    m_fileTimer.start();
     runStarted();
     m_worker->start();
 }
@@ -81,7 +118,9 @@ void ProgramForm::runEnded(const std::string& error) {
 void ProgramForm::Button2Click() {
     if (m_program.runningFlag() == 1) return;
     joinWorker();
-    if (ana::IoResult r = m_program.saveRequest(canvas()); !r) m_dialogs.message(r.reason);
+    const ana::IoResult r = m_program.saveRequest(canvas());
+    showFileLine();
+    if (!r) m_dialogs.message(r.reason);
 }
 
 // The dialog comes first: a cancelled load leaves the board, its edits and the dirty

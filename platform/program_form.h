@@ -6,6 +6,7 @@
 // whether the puzzle has one solution, none or several. A family's window adds its own
 // controls and what its buttons do besides.
 
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@
 namespace platform {
 
 using TSS = ProgramWorker<ana::Program>;
+
+// The strip under every window's picture that holds the file line, in pixels.
+inline constexpr int kFileStrip = 20;
 
 // What a family's window tells the base.
 struct ProgramWindow {
@@ -67,6 +71,8 @@ class ProgramForm : public Form {
     // The verdict before is stopped and its line, if any, goes.
     void forgetExactVerdict();
     void showExactLine(const std::string& text);
+    // The line under the picture naming the last file written or renamed.
+    void showFileLine();
 
     ana::Program& m_program;
     Dialogs& m_dialogs;
@@ -76,6 +82,8 @@ class ProgramForm : public Form {
     ana::exact::BackgroundVerdict m_exact;
     unsigned m_exactRun = 0;  // a line of an earlier verdict arriving late is dropped
     bool m_closing = false;
+    QTimer m_fileTimer;  // the file line during a run
+    ana::FileNote m_shownFile;
 };
 
 }  // namespace platform

@@ -197,7 +197,7 @@ void ColourFormTest::placeAndControls() {
         TForm1 form(program, c.table, dialogs);
         QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
-        QCOMPARE(form.size(), c.size);
+        QCOMPARE(form.size(), c.size + QSize(0, platform::kFileStrip));
         QCOMPARE(form.control("Image1")->geometry(), c.image);
         QCOMPARE(form.control("GroupBox1") != nullptr, c.groupBox);
         auto* radio = form.control<QRadioButton>("RadioButton1");
@@ -576,8 +576,10 @@ void ColourFormTest::loadThatFailsOrIsCancelled() {
 
 void ColourFormTest::runErrorIsShownAndTheWindowWorksOn() {
     Window<ana::Colour9> w;
-    // The save folder root is a file, so the run cannot write the edited puzzle.
+    // The save folder root is a file, so the run cannot write the edited puzzle (the
+    // window made the folders when it opened: they go first).
     const std::string root = w.dir.path().toStdString() + "/解析";
+    std::filesystem::remove_all(root);
     ana::writeFileAtomically(root, "x");
     w.pickValue(1);
     w.clickCell(1, 1);

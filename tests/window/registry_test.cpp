@@ -126,6 +126,61 @@ class RegistryTest : public QObject {
         }
     }
 
+    // The line under the picture names the last file written or renamed and its folder:
+    // a save, the edited puzzle a run writes, a break file, the verdict's rename.
+    void fileLineNamesTheLastFileWritten() {
+        QTemporaryDir dir;
+        const std::string root = dir.path().toStdString();
+        const ana::ProgramRecord& r = *ana::findProgram("ana9x9");
+        const auto program = r.make(root, root + "/数独");
+        platform::ScriptedDialogs dialogs;
+        const auto form = openWindow(r, *program, dialogs);
+        auto* line = form->control<QLabel>("FileLine");
+        QVERIFY(line->text().isEmpty());
+        // The folder is there before anything is saved, for the first load to open in.
+        QVERIFY(QFileInfo(QString::fromStdString(root + "/数独")).isDir());
+        const QString folder = QStringLiteral("（") + dir.path() + QStringLiteral("/数独）");
+
+        QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(437, 37));
+        QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(37, 37));
+        form->Button2Click();  // セーブ
+        QCOMPARE(line->text(), QStringLiteral("保存しました：1++.txt") + folder);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(root + "/数独/1++.txt")));
+
+        QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(77, 37));
+        form->Button1Click();  // the edited puzzle is written as the run starts
+        QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
+        form->joinWorker();
+        QTRY_VERIFY(line->text().startsWith(QStringLiteral("保存しました：11")));
+        QVERIFY(line->text().endsWith(folder));
+
+        // A puzzle with one answer: its file takes the verdict's mark.
+        const std::string unique = root + "/数独/unique.txt";
+        QVERIFY(ana::writeFileAtomically(
+            unique, "  3 2 6  \r\n9  3 5  1\r\n  18 64  \r\n  81 29  \r\n7       8\r\n"
+                    "  67 82  \r\n  26 95  \r\n8  2 3  9\r\n  5 1 3  \r\n"));
+        dialogs.openAnswers.push_back(unique);
+        form->Button3Click();
+        form->Button1Click();
+        QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
+        form->joinWorker();
+        QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
+
+        // A break file of ana16, written as 中断 stops a run on an empty board.
+        const ana::ProgramRecord& r16 = *ana::findProgram("ana16");
+        const auto program16 = r16.make(root, root + "/" + r16.saveFolder());
+        const auto form16 = openWindow(r16, *program16, dialogs);
+        form16->Button1Click();
+        form16->Button6Click();
+        QTRY_COMPARE(program16->runningFlag().load(), uint8_t{0});
+        form16->joinWorker();
+        const QString breakFile = QFileInfo(QString::fromStdString(program16->facts().breakFile)).fileName();
+        QVERIFY(breakFile.startsWith('B'));
+        QTRY_COMPARE(form16->control<QLabel>("FileLine")->text(),
+                     QStringLiteral("保存しました：") + breakFile + QStringLiteral("（") +
+                         QString::fromStdString(root + "/" + r16.saveFolder()) + QStringLiteral("）"));
+    }
+
   private:
     static QString dataLine(const char* set, const char* name) {
         QFile f(QStringLiteral(ANA_TEST_DATA "/") + QString::fromUtf8(set));
