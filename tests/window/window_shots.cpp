@@ -1,8 +1,10 @@
 // What a person sees: a program's window after its load button read FILE and its analyse
-// button ran, grabbed into OUT.png once the run and the exact verdict have answered. A
-// puzzle text (one line, as anabatch --strings reads) may stand for the file. Run under
+// button ran, grabbed into OUT once the run and the exact verdict have answered. A
+// puzzle text (one line, as anabatch --strings reads) may stand for the file. --states
+// grabs every state on the way into OUT-empty.png, -loaded, -running (1.2 s into a run),
+// -stopped (by 中断), -finished (解析 again, to its end) and -saved (セーブ). Run under
 // xvfb-run for the real platform:
-//   window_shots PROGRAM (FILE | --text LINE) OUT.png
+//   window_shots [--states] PROGRAM (FILE | --text LINE) OUT
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,35 +12,54 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include "apps/windows.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
 #include "core/file_io.h"
 #include "tools/batch.h"
 
+namespace {
+
+void grab(QWidget& form, const std::string& out) {
+    QTest::qWait(300);  // the repaint timer's turn
+    form.grab().save(QString::fromStdString(out));
+}
+
+void waitForTheRun(ana::Program& program) {
+    for (int i = 0; i < 200 && program.runningFlag() == 1; ++i) QTest::qWait(100);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool text = argc == 5 && std::string(argv[2]) == "--text";
-    if (argc != 4 && !text) {
-        std::fprintf(stderr, "usage: window_shots PROGRAM (FILE | --text LINE) OUT.png\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool states = !args.empty() && args.front() == "--states";
+    if (states) args.erase(args.begin());
+    const bool text = args.size() == 4 && args[1] == "--text";
+    if (args.size() != 3 && !text) {
+        std::fprintf(stderr, "usage: window_shots [--states] PROGRAM (FILE | --text LINE) OUT\n");
         return 2;
     }
-    const std::string name = argv[1], file = argv[text ? 3 : 2], out = argv[text ? 4 : 3];
+    const std::string name = args[0], file = args[text ? 2 : 1], out = args[text ? 3 : 2];
     if (!ana::findProgram(name)) {
         std::fprintf(stderr, "window_shots: no program %s\n", name.c_str());
         return 2;
     }
     const ana::ProgramRecord& r = *ana::findProgram(name);
-    // Nothing the run writes lands beside the user's own puzzles.
-    const std::string root = QDir::tempPath().toStdString() + "/window_shots";
+    // Nothing the run writes lands beside the user's own puzzles, nor meets an earlier
+    // shot's files.
+    QTemporaryDir folder(QDir::tempPath() + "/window_shots-XXXXXX");
+    const std::string root = folder.path().toStdString();
     const auto program = r.make(root, root + "/" + r.saveFolder());
     // A copy is loaded: a verdict renames the file it read.
-    const QString copy = QString::fromStdString(root) + "/" +
+    const QString copy = folder.path() + "/" +
                          (text ? QString("text.txt") : QFileInfo(QString::fromStdString(file)).fileName());
-    QDir().mkpath(QString::fromStdString(root));
-    QFile::remove(copy);
     if (text) {
         std::string why;
         const std::string bytes = anabatch::puzzleFileFromText(r, file, why);
@@ -54,12 +75,26 @@ int main(int argc, char** argv) {
     auto form = openWindow(r, *program, dialogs);
     form->show();
     QTest::qWait(300);
+    if (states) grab(*form, out + "-empty.png");
     QTest::mouseClick(form->control("Button3"), Qt::LeftButton);
+    if (states) {
+        grab(*form, out + "-loaded.png");
+        QTest::mouseClick(form->control("Button1"), Qt::LeftButton);
+        QTest::qWait(1200);
+        form->grab().save(QString::fromStdString(out + "-running.png"));
+        QTest::mouseClick(form->control("Button6"), Qt::LeftButton);
+        waitForTheRun(*program);
+        grab(*form, out + "-stopped.png");
+    }
     QTest::qWait(200);
     QTest::mouseClick(form->control("Button1"), Qt::LeftButton);
-    for (int i = 0; i < 100 && program->runningFlag() == 1; ++i) QTest::qWait(100);
+    waitForTheRun(*program);
     QTest::qWait(1500);
-    form->grab().save(QString::fromStdString(out));
+    form->grab().save(QString::fromStdString(states ? out + "-finished.png" : out));
+    if (states) {
+        QTest::mouseClick(form->control("Button2"), Qt::LeftButton);
+        grab(*form, out + "-saved.png");
+    }
     std::printf("%s: %s\n", name.c_str(), form->control<QLabel>("ExactLine")->text().toStdString().c_str());
     form->close();
     return 0;
