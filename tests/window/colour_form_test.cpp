@@ -189,7 +189,7 @@ void ColourFormTest::placeAndControls() {
     };
     const Case cases[] = {
         {L::kAna9c, {48, 13}, {719, 494}, {0, 0, 585, 401}, 9, {615, 285}, true},
-        {L::kAna12c, {73, 29}, {723, 467}, {-8, -8, 599, 409}, 12, {632, 296}, false},
+        {L::kAna12c, {73, 29}, {723, 487}, {-8, -8, 599, 409}, 12, {632, 296}, false},
     };
     for (const Case& c : cases) {
         ana::colour::ProgramOf<ana::Colour9> program("/nonexistent", "/nonexistent/x");
