@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ const std::vector<std::string> kVerdicts{"かんぺき", "仮定法で完璧", "
 const std::vector<std::string> kExactLines{"判定できませんでした", "唯一解です（60.0秒）",
                                            "解がありません（60.0秒）",
                                            "解が2つ以上あります（60.0秒）"};
+// The lines the base window puts at a fixed place of each table, by name, with every text
+// each can show; any other such line is still kept clear of everything as it stands.
+const std::map<std::string, std::vector<std::string>> kLines{{"ExactLine", kExactLines}};
 
 std::string repeated(int times, const std::string& s) {
     std::string out;
@@ -198,11 +202,15 @@ bool hasInk(const QImage& picture, const QRect& r) {
     return false;
 }
 
-// A word-wrapped label of a fixed size holds its text whole.
+// A label of a fixed size holds its text whole, in as many rows as it wraps to.
 bool holds(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
-    return label->heightForWidth(label->width()) <= label->height() &&
-           label->fontMetrics().boundingRect(label->text()).height() <= label->height();
+    const QFontMetrics& m = label->fontMetrics();
+    if (label->wordWrap()) {
+        return label->heightForWidth(label->width()) <= label->height() &&
+               m.height() <= label->height();
+    }
+    return m.horizontalAdvance(label->text()) <= label->width() && m.height() <= label->height();
 }
 
 // Every value of a large board in its one size lies inside the cell face the white-out
@@ -277,10 +285,8 @@ class LayoutTest : public QObject {
                 pieces.push_back({name, covered, name});
                 continue;
             }
-            if (label && label->wordWrap()) {
-                // The exact verdict's line and its like: a fixed place the text must fit.
-                const auto& texts = name == "ExactLine" ? kExactLines : std::vector<std::string>{};
-                for (const std::string& text : texts) {
+            if (const auto line = kLines.find(name); label && line != kLines.end()) {
+                for (const std::string& text : line->second) {
                     if (!holds(label, text)) faults.push_back(name + " cuts \"" + text + "\"");
                 }
                 label->clear();
