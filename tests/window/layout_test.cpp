@@ -98,8 +98,6 @@ Scene largeScene(const large::layout::Window& w) {
     const std::string blank = "          \u3000         ";
     s.texts = {
         {d.kCounterX, d.statusY, d.statusSize, ana::large::counterText(100)},
-        // At a solution the counter comes after the board redraw, in its size.
-        {d.kCounterX, d.statusY, d.valueSize, ana::large::counterText(100)},
         {d.kElapsedX, d.statusY, d.statusSize, kElapsedLongest},
     };
     for (int x : {d.kCounterX, d.kElapsedX, d.kCountX}) {
