@@ -17,7 +17,8 @@ struct ClassicDrawing {
     static constexpr int kCandidateStep = 11;
     static constexpr int kStatusY = 410;
     static constexpr int kCounterX = 20;
-    static constexpr int kElapsedX = 220;
+    // Left of 220, so eleven days' seconds end before the assumption count.
+    static constexpr int kElapsedX = 206;
     static constexpr int kCountX = 420;
     static constexpr int kStatusSize = 18;
     static constexpr int kSymbolX = 490;

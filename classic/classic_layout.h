@@ -45,9 +45,9 @@ inline constexpr std::array<ControlRow, 14> kControls{{
     {ControlKind::Button, "Button6", 568, 280,  75,  33, "中断",             24},
     {ControlKind::Button, "Button1", 568, 328,  75,  73, "解析",             27},
     {ControlKind::Label,  "Label1",  560, 416,   0,   0, "",                 12},
-    {ControlKind::Label,  "Label2",  465, 432,   0,   0, "",                 20},
+    {ControlKind::Label,  "Label2",  465, 437,   0,   0, "",                 20},
     {ControlKind::Label,  "Label4",  210, 445,   0,   0, "",                 24},
-    {ControlKind::Label,  "Label3",  465, 456,   0,   0, " ",                16},
+    {ControlKind::Label,  "Label3",  465, 459,   0,   0, " ",                16},
 }};
 // clang-format on
 

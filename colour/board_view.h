@@ -10,6 +10,7 @@
 
 #include "colour/colour_checks.h"
 #include "colour/colour_model.h"
+#include "colour/readable_colour.h"
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
 #include "core/clock.h"
@@ -24,6 +25,29 @@ inline constexpr const char* kSeconds = "秒";
 }  // namespace text
 
 inline constexpr Colour kYellow = 0x00FFFF;
+
+// The colours of a cell's working value, answer and entry on each paint (colour 0..N),
+// each made readable there; worked out once, since the run redraws every round.
+struct ValueShades {
+    std::array<Colour, 13> working{}, answer{}, entry{};
+};
+
+template <class V>
+const ValueShades& valueShades() {
+    static const ValueShades shades = [] {
+        constexpr const ColourDrawing& D = V::kDrawing;
+        ValueShades s;
+        for (int k = 0; k <= V::kSide; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const Colour answer = D.yellowOnBlue && (k == 7 || k == 8) ? kYellow : colour::kBlue;
+            s.working[i] = readableOn(colour::kRed, D.paints[i]);
+            s.answer[i] = readableOn(answer, D.paints[i]);
+            s.entry[i] = readableOn(colour::kBlack, D.paints[i]);
+        }
+        return s;
+    }();
+    return shades;
+}
 
 template <class V>
 Rect backgroundRect(int column, int row, int bottom) {
@@ -89,11 +113,14 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
                 canvas.setFontColour(colour);
                 canvas.textOut(D.textX(c, v), y, std::to_string(v));
             };
-            if (const int w = m.at(c, r, m.workingSlot); w != 0) draw(w, colour::kRed);
+            // Texts are opaque on the brush, the cell's paint.
+            const auto shade = static_cast<std::size_t>(k >= 0 && k <= V::kSide ? k : 0);
+            const ValueShades& shades = valueShades<V>();
+            if (const int w = m.at(c, r, m.workingSlot); w != 0) draw(w, shades.working[shade]);
             if (const int a = m.at(c, r, m.answerSlot); answers && a >= 1 && a <= V::kSide) {
-                draw(a, D.yellowOnBlue && (k == 7 || k == 8) ? kYellow : colour::kBlue);
+                draw(a, shades.answer[shade]);
             }
-            if (const int e = m.at(c, r, m.entrySlot); e != 0) draw(e, colour::kBlack);
+            if (const int e = m.at(c, r, m.entrySlot); e != 0) draw(e, shades.entry[shade]);
         }
     }
     countColours(m);

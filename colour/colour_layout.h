@@ -65,6 +65,7 @@ struct Places {
     std::array<int, 3> label1, label3, label2, label4;  // x, y, font
     int counterX;
     std::array<int, 12> counterY;
+    int counterFont;  // a count of every cell fits between the swatches and the controls
     const char* boxCaption;
     std::array<int, 4> hidden;  // Button5
 };
@@ -78,11 +79,12 @@ inline std::vector<ControlRow> controls(const Places& p, int side) {
         {ControlKind::Button, "Button2", p.buttonX, p.buttonTop[2], 75, 33, "セーブ", 24},
         {ControlKind::Button, "Button6", p.buttonX, p.buttonTop[3], 75, 33, "中断",   24},
         {ControlKind::Button, "Button1", p.buttonX, p.buttonTop[4], 75, 73, "解析",   27},
-        {ControlKind::CheckBox, "CheckBox1", p.optionX, p.optionTop,      73, 17, "斜め有り", 12},
-        {ControlKind::CheckBox, "CheckBox2", p.optionX, p.optionTop + 16, 73, 17, p.boxCaption, 12},
+        // 16 high, as they are apart: 17 would lie over the next one's top row.
+        {ControlKind::CheckBox, "CheckBox1", p.optionX, p.optionTop,      73, 16, "斜め有り", 12},
+        {ControlKind::CheckBox, "CheckBox2", p.optionX, p.optionTop + 16, 73, 16, p.boxCaption, 12},
         {ControlKind::Label,    "Label5",    p.inputX,  p.inputTop,        0,  0, "入力の際", 12},
-        {ControlKind::CheckBox, "CheckBox3", p.inputX,  p.inputTop + 16, 105, 17, "背景色を上書き", 12},
-        {ControlKind::CheckBox, "CheckBox4", p.inputX,  p.inputTop + 32, 105, 17, "数字を上書き", 12},
+        {ControlKind::CheckBox, "CheckBox3", p.inputX,  p.inputTop + 16, 105, 16, "背景色を上書き", 12},
+        {ControlKind::CheckBox, "CheckBox4", p.inputX,  p.inputTop + 32, 105, 16, "数字を上書き", 12},
         {ControlKind::Label,  "Label1", p.label1[0], p.label1[1], 0, 0, "",  p.label1[2]},
         {ControlKind::Label,  "Label3", p.label3[0], p.label3[1], 0, 0, " ", p.label3[2]},
         {ControlKind::Label,  "Label2", p.label2[0], p.label2[1], 0, 0, "",  p.label2[2]},
@@ -95,7 +97,7 @@ inline std::vector<ControlRow> controls(const Places& p, int side) {
         "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
     for (int k = 0; k < side; ++k) {
         rows.push_back({ControlKind::Label, kCounters[static_cast<std::size_t>(k)], p.counterX,
-                        p.counterY[static_cast<std::size_t>(k)], 0, 0, "0", 27});
+                        p.counterY[static_cast<std::size_t>(k)], 0, 0, "0", p.counterFont});
     }
     return rows;
 }
@@ -109,8 +111,8 @@ inline const Window kAna9c = [] {
          ana::Colour9::kDrawing.paints,
          {"", "黄緑", "緑", "水", "紫", "桃", "赤", "橙", "黄", "灰", "", "", ""}},
         controls({0, 0, 585, 401, 624, {16, 59, 102, 145, 188}, 624, 396, 600, 428,
-                  {465, 400, 27}, {465, 416, 16}, {465, 432, 20}, {248, 451, 24},
-                  584, {32, 72, 112, 152, 192, 232, 273, 312, 352},
+                  {465, 400, 24}, {20, 462, 16}, {465, 432, 20}, {248, 451, 24},
+                  584, {32, 72, 112, 152, 192, 232, 273, 312, 352}, 20,
                   ana::Colour9::kProgram.boxOptionCaption, {0, 370, 1, 25}}, 9),
         true, {20, 440, 220, 20, 12}};
     w.controls.push_back({ControlKind::GroupBox, "GroupBox1", 610, 270, 96, 121, "ジャンル", 12});
@@ -126,14 +128,14 @@ inline const Window kAna9c = [] {
 
 inline const Window kAna12c = [] {
     Window w{
-        &ana::kColour12, 73, 29, 723, 467,
+        &ana::kColour12, 73, 29, 723, 487,
         {600, 410, 8, 12, 4, 3, 16, 32, 3, 1, 3, 18,
          {432, 464}, {496, 528}, {560, 592}, 16, 112, 208, 304,
          ana::Colour12::kDrawing.paints,
          {"", "赤", "橙", "黄", "黄緑", "緑", "水", "空", "青", "紫", "赤紫", "紅", "灰"}},
         controls({-8, -8, 599, 409, 632, {16, 64, 112, 160, 208}, 632, 376, 608, 408,
-                  {460, 400, 16}, {465, 416, 16}, {465, 432, 20}, {248, 441, 24},
-                  595, {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365},
+                  {460, 400, 16}, {20, 464, 16}, {465, 432, 20}, {248, 441, 24},
+                  595, {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365}, 18,
                   ana::Colour12::kProgram.boxOptionCaption, {720, 287, 8, 25}}, 12),
         false, {20, 442, 195, 20, 12}};
     static constexpr std::array<const char*, 5> kRadio{

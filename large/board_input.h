@@ -58,7 +58,7 @@ void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool
         // first cell still fall on it.
         const int c = (x - in.clickX) / V::kDrawing.pitch + 1;
         const int r = (y - in.clickY) / V::kDrawing.pitch + 1;
-        canvas.setFontSize(valueSizeOf<V>(m.selectedValue));
+        canvas.setFontSize(V::kDrawing.valueSize);
         paintFace<V>(canvas, c, r);
         m.shownFaces[c][r] = ShownFace{m.selectedValue, ana::colour::kBlack};
         canvas.setFontColour(ana::colour::kBlack);

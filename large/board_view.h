@@ -39,18 +39,12 @@ void paintFace(Canvas& canvas, int column, int row) {
     canvas.fillRect(Rect{d.faceX(column), d.faceY(row), d.faceWidth, d.faceHeight});
 }
 
-// The size a value is drawn in on the board.
-template <class V>
-constexpr int valueSizeOf(int value) {
-    return value >= 10 ? V::kDrawing.twoDigitSize : V::kDrawing.valueSize;
-}
-
 // A value on a white face, at the face's top-left corner.
 template <class V>
 void drawValue(LargeModel<V>& m, Canvas& canvas, int column, int row, int value, Colour c) {
     m.shownFaces[column][row] = ShownFace{static_cast<int16_t>(value), c};
     paintFace<V>(canvas, column, row);
-    canvas.setFontSize(valueSizeOf<V>(value));
+    canvas.setFontSize(V::kDrawing.valueSize);
     canvas.setFontColour(c);
     canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), std::to_string(value));
 }
@@ -111,13 +105,14 @@ std::string stackLine(const LargeModel<V>& m, int32_t entry) {
     return s + "=" + std::to_string(E::value(entry));
 }
 
-// Where position p of the stack is listed.
+// Where position p of the stack is listed; false when the list has no room for it.
 template <class V>
-void listPlace(int p, int& x, int& y) {
+bool listPlace(int p, int& x, int& y) {
     constexpr LargeDrawing d = V::kDrawing;
     const int column = p >= d.listFirst[2] ? 2 : p >= d.listFirst[1] ? 1 : 0;
     x = d.listX[column];
     y = 15 * p + d.listYOffset[column];
+    return p <= d.listLast;
 }
 
 // Draws at most once per elapsed second, however often it is called.
@@ -148,8 +143,7 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
             }
             canvas.setFontSize(9);
             int x = 0, y = 0;
-            listPlace<V>(p, x, y);
-            canvas.textOut(x, y, stackLine(m, e));
+            if (listPlace<V>(p, x, y)) canvas.textOut(x, y, stackLine(m, e));
         }
     }
     canvas.endUpdate();

@@ -241,6 +241,9 @@ void consistencyCheck(LargeModel<V>& m, Canvas& canvas) {
             progressDisplay(m, canvas);
             periodicBreakStep(m, canvas);
             boardRedraw(m, canvas);
+            // In the progress display's size, not the board's, which is smaller: the
+            // count drawn over it leaves nothing of it showing.
+            canvas.setFontSize(V::kDrawing.statusSize);
             canvas.setFontColour(colour::kCounter);
             canvas.textOut(V::kDrawing.kCounterX, V::kDrawing.statusY,
                            counterText(m.solutionCount));

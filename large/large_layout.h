@@ -80,48 +80,48 @@ inline std::vector<ControlRow> controls(int imageWidth, int imageHeight, int but
 
 // clang-format off
 inline const Window kAna15{
-    &ana::kLarge15, 13, 3, 773, 542, 620, 510, 253, 15, 5, 3,
+    &ana::kLarge15, 13, 3, 945, 542, 620, 510, 253, 15, 5, 3,
     {14, 32, 4, 2, 1},
     {32, 4, {526, 558, 590, 0}, 14, {1, 9, 0}, {8, 15, 0}},
     {526, 302, 561, 337, "空白", CaptionPlace::Below, false},
     {526, 366, 561, 401, "クリア", CaptionPlace::Below, true},
     {526, 430, 561, 465, "表示", CaptionPlace::Below, false},
     controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
-    {645, 330, 125, 40, 12}};
+    {645, 318, 250, 14, 12}};
 
 inline const Window kAna16 = [] {
     Window w{
-        &ana::kLarge16, 91, 40, 680, 455, 580, 420, 253, 16, 4, 4,
+        &ana::kLarge16, 91, 40, 800, 455, 580, 420, 253, 16, 4, 4,
         {11, 24, 3, 1, 1},
         {36, 3, {419, 455, 491, 0}, 11, {1, 9, 0}, {8, 16, 0}},
         {515, 11, 553, 49, "空白", CaptionPlace::Below, false},
         {515, 119, 553, 157, "クリア", CaptionPlace::Below, true},
         {515, 263, 553, 301, "表示", CaptionPlace::Below, false},
-        controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 111, 16}, {565, 51, 24}),
-        {555, 330, 120, 40, 12}};
+        controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 110, 16}, {565, 51, 16}),
+        {665, 242, 130, 30, 12}};
     w.controls.push_back({ControlKind::CheckBox, "CheckBox1", 410, 315, 71, 17, "斜め有り"});
     return w;
 }();
 
 inline const Window kAna25{
-    &ana::kLarge25, 13, 3, 773, 542, 630, 520, 251, 25, 5, 5,
+    &ana::kLarge25, 13, 3, 945, 542, 630, 520, 251, 25, 5, 5,
     {9, 20, 3, 1, 1},
     {30, 3, {529, 559, 589, 619}, 9, {1, 11, 21}, {10, 20, 25}},
     {529, 339, 561, 371, "空白", CaptionPlace::Right, false},
     {529, 399, 561, 431, "クリア", CaptionPlace::Right, true},
     {529, 459, 561, 491, "表示", CaptionPlace::Right, false},
-    controls(641, 521, 672, 240, {626, 221}, {629, 163, 20}, {625, 107, 16}, {627, 50, 24}),
-    {645, 330, 125, 40, 12}};
+    controls(641, 521, 672, 240, {626, 221}, {629, 162, 20}, {625, 107, 16}, {627, 50, 16}),
+    {645, 318, 250, 14, 12}};
 
 inline const Window kAna28{
-    &ana::kLarge28, 13, 3, 773, 542, 700, 520, 253, 28, 7, 4,
+    &ana::kLarge28, 13, 3, 945, 542, 700, 520, 253, 28, 7, 4,
     {5, 18, 2, 1, 1},
     {36, 3, {527, 563, 599, 635}, 5, {1, 11, 21}, {10, 20, 28}},
     {527, 383, 565, 421, "0", CaptionPlace::Inside, false},
     {599, 383, 637, 421, "クリア", CaptionPlace::Below, true},
     {527, 437, 565, 475, "表示", CaptionPlace::Below, false},
     controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
-    {645, 330, 125, 40, 12}};
+    {645, 318, 250, 14, 12}};
 // clang-format on
 
 // Every large window, found by its program's description.

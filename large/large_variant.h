@@ -88,18 +88,19 @@ struct LargeDrawing {
     // the status reset blanks too.
     static constexpr int kCounterX = 20, kElapsedX = 220, kCountX = 420;
     int pitch, origin, faceWidth, faceHeight;
-    int valueSize;  // board values
-    // Values from 10 on: the value size would run two digits past the cell face over the
-    // grid lines, so they get the largest size whose two digits fit the face.
-    int twoDigitSize;
+    // Board values, one size and baseline for all: the largest whose two digits fit the
+    // cell face, which is all the white-out and the next value erase.
+    int valueSize;
     int statusY;             // status line top
     int statusSize;          // status texts
     int whiteOutSize;        // 0: the white-out sets no size
     bool listNeedsAnalysed;  // the stack list only while the analysed flag is 1
     // The stack list: its rectangle, and per column the first position, x and y offset
-    // (y = 15p + offset).
+    // (y = 15p + offset); positions past listLast have no room and are not listed. It
+    // stands right of the button column, clear of the palette's boxes.
     int listLeft, listTop, listRight, listBottom;
     int listFirst[3], listX[3], listYOffset[3];
+    int listLast;
     // ana16's ways: the load draws the puzzle with a board redraw instead of value by
     // value; the abort button also forgets the analysis; the run's end puts the answer
     // into the working layer too.
@@ -118,7 +119,8 @@ struct LargeInput {
     int blankLeft, blankRight, blankTop, blankBottom;
     int clearLeft, clearRight, clearTop, clearBottom;
     int indicatorLeft, indicatorTop, indicatorRight, indicatorBottom;  // client, right/bottom out
-    int indicatorX, indicatorY, indicatorSize;                         // client
+    // client; the size is the largest whose two digits fit the indicator it is erased by
+    int indicatorX, indicatorY, indicatorSize;
 };
 inline constexpr int kFrameAcross = 5;
 inline constexpr int kFrameDown = 23;
@@ -127,42 +129,42 @@ inline constexpr int kFrameDown = 23;
 struct Large15 : VariantOf<kLarge15> {
     static constexpr LargeRulesTable kRules{
         10, sizes(2, 4), sizes(2, 3), sizes(2, 4), sizes(2, 3), 4, 4, 4, true, false};
-    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 19, 15, 520, 11, 19, false,
-                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}, false, false, false};
+    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 15, 520, 11, 19, false,
+                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
+                                           {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
                                        8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
-                                       530, 436, 557, 460, 530, 436, 19};
+                                       530, 436, 557, 460, 530, 436, 16};
 };
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
         10, sizes(2, 3), sizes(2, 3), sizes(2, 3), sizes(2, 3), 3, 3, 1, false, false};
-    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 13, 12, 410, 13, 0, true,
-                                           430, 340, 700, 550, {2, 9, 16}, {430, 510, 590},
-                                           {310, 205, 100}, true, true, true};
+    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 12, 410, 13, 0, true,
+                                           430, 340, 725, 445, {2, 9, 16}, {430, 530, 630},
+                                           {310, 205, 100}, 22, true, true, true};
     static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
                                        8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
-                                       520, 270, 550, 297, 520, 270, 20};
+                                       520, 270, 550, 297, 520, 270, 17};
 };
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
         40, sizes(2, 4), sizes(2, 4), sizes(2, 5), sizes(2, 5), 4, 5, 2, true, false};
-    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 12, 10, 520, 12, 0, true,
-                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}, false, false, false};
+    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 10, 520, 12, 0, true,
+                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
+                                           {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
                                        {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
-                                       530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 18};
+                                       530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 15};
 };
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
         15, sizes(2, 6), sizes(2, 4), sizes(2, 7), sizes(2, 4), 6, 7, 2, true, true};
-    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 11, 9, 520, 11, 11, false,
-                                           520, 330, 800, 600, {2, 15, 28}, {520, 600, 680},
-                                           {300, 105, -90}, false, false, false};
+    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 9, 520, 11, 11, false,
+                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
+                                           {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
                                        {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
-                                       600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 19};
+                                       600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 15};
 };
 // clang-format on
 

@@ -45,7 +45,7 @@ TEST(BoardView, FullRedrawOfAnEmptyBoardStillRefreshesTheStatusLine) {
     fullRedraw(m, canvas);
     // Each status text goes over a blank, so a shorter number never shows old digits.
     ASSERT_EQ(canvas.ops().size(), 4u);
-    const auto elapsed = canvas.textsAt(220, 410);
+    const auto elapsed = canvas.textsAt(206, 410);
     ASSERT_EQ(elapsed.size(), 2u);
     EXPECT_EQ(elapsed[0].text, std::string(25, ' '));
     EXPECT_EQ(elapsed[1].text, "経過時間5秒");
@@ -80,7 +80,7 @@ TEST(BoardView, RedrawDrawsOnlyWhatChangedOrWasDrawnOverSince) {
     EXPECT_TRUE(canvas.textsAt(D::cellX(4), D::cellY(4)).empty());
     ASSERT_EQ(canvas.textsAt(420, 410).size(), 2u);
     EXPECT_EQ(canvas.textsAt(420, 410)[1].text, "仮定数2000");
-    EXPECT_TRUE(canvas.textsAt(220, 410).empty());
+    EXPECT_TRUE(canvas.textsAt(206, 410).empty());
     canvas.clearOps();
 
     drawCellText(m, canvas, 4, 4, colour::kOlive, "9");  // drawn over by another drawing
@@ -96,7 +96,7 @@ TEST(BoardView, RedrawDrawsOnlyWhatChangedOrWasDrawnOverSince) {
     fullRedraw(m, canvas);
     EXPECT_EQ(canvas.textsAt(D::cellX(2), D::cellY(3)).size(), 1u);
     EXPECT_EQ(canvas.textsAt(D::cellX(4), D::cellY(4)).size(), 1u);
-    EXPECT_EQ(canvas.textsAt(220, 410).size(), 2u);
+    EXPECT_EQ(canvas.textsAt(206, 410).size(), 2u);
     EXPECT_EQ(canvas.textsAt(420, 410).size(), 2u);
 }
 
@@ -129,7 +129,7 @@ TEST(BoardView, StatusResetBlanksLabelsAndTheStatusLineAndClearsTheStack) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].x, 20);
     EXPECT_EQ(texts[0].text, "          \u3000         ");
-    EXPECT_EQ(texts[1].x, 220);
+    EXPECT_EQ(texts[1].x, 206);
     EXPECT_EQ(texts[2].x, 420);
     EXPECT_EQ(texts[2].text, std::string(25, ' '));
     for (const Op& t : texts) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "colour/board_view.h"
 #include "colour/colour_engine.h"
 #include "colour/genres.h"
 #include "colour_cases.h"
@@ -315,6 +316,35 @@ TEST(ColourRun, AnAbortAfterTheFirstSolutionIsNoVerdictOfOneAnswer) {
         options);
     EXPECT_EQ(m.solutionCount, 1);
     EXPECT_EQ(canvas.label(2), "ばっど");
+}
+
+// Red working values on 赤 and 橙, blue answers on 紫: every value's colour is drawn in a
+// shade that stands out from its cell's paint, and only where it has to be.
+template <class V>
+void expectValuesReadOnEveryPaint() {
+    const colour::ValueShades& shades = colour::valueShades<V>();
+    for (int k = 0; k <= V::kSide; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const Colour paint = V::kDrawing.paints[i];
+        for (const Colour shade : {shades.working[i], shades.answer[i], shades.entry[i]}) {
+            EXPECT_GE(colour::contrast(shade, paint), colour::kLeastContrast)
+                << V::kDescription.program << " colour " << k;
+        }
+        if (colour::contrast(colour::kRed, paint) >= colour::kLeastContrast) {
+            EXPECT_EQ(shades.working[i], colour::kRed) << k;
+        }
+    }
+}
+
+TEST(ColourDrawing, EveryValueReadsOnEveryPaint) {
+    expectValuesReadOnEveryPaint<Colour9>();
+    expectValuesReadOnEveryPaint<Colour12>();
+    // ana12c's red cells (赤, 橙) take a darker red, its purple (紫) a darker blue.
+    const colour::ValueShades& shades = colour::valueShades<Colour12>();
+    EXPECT_LT(colour::red(shades.working[1]), 255);
+    EXPECT_LT(colour::red(shades.working[2]), 255);
+    EXPECT_LT(colour::blue(shades.answer[9]), 255);
+    EXPECT_EQ(shades.answer[0], colour::kBlue);
 }
 
 }  // namespace

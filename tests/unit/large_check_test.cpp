@@ -119,6 +119,32 @@ TEST(LargeStack, EntriesCarryRowColumnAndValueInTwoDigitGroups) {
 }
 
 // The run on fixtures that end without a verdict of one answer.
+// The solution counter has one size whether the progress display or a solution draws it,
+// so a count never shows a tail of one drawn larger before it.
+template <class V>
+void counterInOneSize(const char* program) {
+    for (const testing::LargeCase& c : testing::largeCases(program)) {
+        if (c.name.rfind("several", 0) != 0) continue;
+        LargeModel<V> m;
+        prepareSearch(m, c);
+        RecordingCanvas canvas;
+        auto rules = large::programRules<V>();
+        searchRounds(m, canvas, rules);
+        const auto counters = canvas.textsAt(LargeDrawing::kCounterX, V::kDrawing.statusY);
+        ASSERT_GE(counters.size(), 2u) << program;
+        for (const auto& op : counters) EXPECT_EQ(op.fontSize, V::kDrawing.statusSize) << program;
+        return;
+    }
+    ADD_FAILURE() << "no puzzle with several solutions for " << program;
+}
+
+TEST(LargeRun, TheSolutionCounterKeepsOneSize) {
+    counterInOneSize<Large15>("ana15");
+    counterInOneSize<Large16>("ana16");
+    counterInOneSize<Large25>("ana25");
+    counterInOneSize<Large28>("ana28");
+}
+
 TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
     {
         // ana28 on an empty board: no exclusion anywhere, so no unit weighs anything and

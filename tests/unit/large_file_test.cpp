@@ -200,7 +200,7 @@ TYPED_TEST(LargeFile, BytesNamingNoValueLeaveTheCellEmpty) {
         ASSERT_EQ(texts.size(), 1u) << "column " << c;
         EXPECT_EQ(texts[0].text, want[c - 1]) << "column " << c;
         EXPECT_EQ(texts[0].fontColour, ana::colour::kBlack) << "column " << c;
-        EXPECT_EQ(texts[0].fontSize, testing::sizeOfValueText(p, texts[0].text)) << "column " << c;
+        EXPECT_EQ(texts[0].fontSize, p.valueSize) << "column " << c;
     }
     const Rect row2 = testing::faceOf<TypeParam>(1, 2);
     EXPECT_TRUE(this->canvas.textsAt(row2.left, row2.top).empty());

@@ -25,8 +25,7 @@ struct Program {
     int whiteOutSize;  // 0: the white-out leaves the font size
     int statusY;
     int statusSize;
-    int valueSize;
-    int twoDigitSize;  // values from 10 on, so two digits fit the face
+    int valueSize;  // every value, one or two digits
     bool listNeedsAnalysed;
     Rect list;
     char lastLetter;  // the file character of the value N
@@ -38,28 +37,24 @@ template <class V>
 constexpr Program program() {
     if constexpr (std::is_same_v<V, Large15>) {
         return {"ana15", 15,   262, 32, 19, 25,    25,
-                19,      520,  11,  19, 15, false, Rect{520, 330, 280, 270},
+                19,      520,  11,  15, false, Rect{645, 335, 295, 195},
                 'f',     true, 99};
     } else if constexpr (std::is_same_v<V, Large16>) {
         return {"ana16", 16,    295, 24, 15, 20,   20,
-                0,       410,   13,  13, 12, true, Rect{430, 340, 270, 210},
+                0,       410,   13,  12, true, Rect{430, 340, 295, 105},
                 'g',     false, 25};
     } else if constexpr (std::is_same_v<V, Large25>) {
         return {"ana25", 25,   682, 20, 12, 16,   15,
-                0,       520,  12,  12, 10, true, Rect{520, 330, 280, 270},
+                0,       520,  12,  10, true, Rect{645, 335, 295, 195},
                 'p',     true, 99};
     } else {
         static_assert(std::is_same_v<V, Large28>);
         return {"ana28", 28,   847, 18, 7, 15,    14,
-                11,      520,  11,  11, 9, false, Rect{520, 330, 280, 270},
+                11,      520,  11,  9, false, Rect{645, 335, 295, 195},
                 's',     true, 99};
     }
 }
 
-// The size a value's decimal text is drawn in on a cell face.
-constexpr int sizeOfValueText(const Program& p, const std::string& text) {
-    return text.size() >= 2 ? p.twoDigitSize : p.valueSize;
-}
 
 template <class V>
 Rect faceOf(int column, int row) {

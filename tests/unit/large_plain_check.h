@@ -110,6 +110,7 @@ void plainCheck(LargeModel<V>& m, Canvas& canvas) {
         large::progressDisplay(m, canvas);
         large::periodicBreakStep(m, canvas);
         large::boardRedraw(m, canvas);
+        canvas.setFontSize(V::kDrawing.statusSize);
         canvas.setFontColour(0x2288CC);
         canvas.textOut(20, V::kDrawing.statusY,
                        "仮定法" + std::to_string(m.solutionCount) + "回目");

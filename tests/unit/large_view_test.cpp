@@ -223,19 +223,21 @@ TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
     }
 }
 
-TYPED_TEST(LargeView, StackListFillsThreeColumns) {
+TYPED_TEST(LargeView, StackListFillsThreeColumnsAndListsNoMoreThanTheyHold) {
     constexpr int n = TypeParam::kSide;
     struct Place {
         int p, x, y;
     };
-    // Written out per program: positions 2.., then the second and third column.
+    // Written out per program: positions 2.., then the second and third column, to the
+    // last one the list has room for.
     const std::vector<Place> places =
         std::is_same_v<TypeParam, Large16>
-            ? std::vector<Place>{{2, 430, 340},  {8, 430, 430},  {9, 510, 340},
-                                 {15, 510, 430}, {16, 590, 340}, {20, 590, 400}}
-            : std::vector<Place>{{2, 520, 330},  {14, 520, 510}, {15, 600, 330},
-                                 {27, 600, 510}, {28, 680, 330}, {30, 680, 360}};
-    const int top = places.back().p;
+            ? std::vector<Place>{{2, 430, 340},  {8, 430, 430},  {9, 530, 340},
+                                 {15, 530, 430}, {16, 630, 340}, {22, 630, 430}}
+            : std::vector<Place>{{2, 645, 335},  {14, 645, 515}, {15, 745, 335},
+                                 {27, 745, 515}, {28, 845, 335}, {40, 845, 515}};
+    // One position more than the list holds: it would be drawn past the window's edge.
+    const int top = places.back().p + 1;
     for (int p = 2; p <= top; ++p) {
         // Distinct cells, the value naming the position.
         this->assume(p, (p - 2) / n + 1, (p - 2) % n + 1, p % n + 1, 0, {1, 2, 3, 4});
@@ -244,11 +246,11 @@ TYPED_TEST(LargeView, StackListFillsThreeColumns) {
     this->showProgress();
 
     int lines = 0;
-    // ana28 draws its two-digit board values in 9 points too: count the list's texts only.
+    // ana28 draws its board values in 9 points too: count the list's texts only.
     for (const Op& op : opsOf(this->canvas, Kind::Text)) {
         lines += op.fontSize == 9 && op.x >= program<TypeParam>().list.left;
     }
-    EXPECT_EQ(lines, top - 1);
+    EXPECT_EQ(lines, top - 2);
     for (const Place& at : places) {
         const auto texts = this->canvas.textsAt(at.x, at.y);
         ASSERT_EQ(texts.size(), 1u) << "position " << at.p;
@@ -277,7 +279,7 @@ TEST(LargeView, ListLineShowsMoreOpenValuesTheFewerTheCellExcludes) {
         f.m.startTime = f.now;
         f.advance(1.5);
         progressDisplay(f.m, f.canvas);
-        const auto line = f.canvas.textsAt(520, 330);
+        const auto line = f.canvas.textsAt(645, 335);
         ASSERT_EQ(line.size(), 1u) << c.count;
         EXPECT_EQ(line[0].text, c.line) << c.count;
     }
@@ -304,7 +306,7 @@ TYPED_TEST(LargeView, AssumedValuesShowRedOnTheBoardUntilASolutionIsFound) {
             ASSERT_EQ(texts.size(), 1u) << value;
             EXPECT_EQ(texts[0].text, value);
             EXPECT_EQ(texts[0].fontColour, ana::colour::kRed);
-            EXPECT_EQ(texts[0].fontSize, sizeOfValueText(p, texts[0].text));
+            EXPECT_EQ(texts[0].fontSize, p.valueSize);
             const auto fills = fillsOf(this->canvas, face);
             ASSERT_EQ(fills.size(), 1u) << value;
             EXPECT_EQ(fills[0].brushColour, ana::colour::kWhite);

@@ -189,7 +189,7 @@ void ColourFormTest::placeAndControls() {
     };
     const Case cases[] = {
         {L::kAna9c, {48, 13}, {719, 494}, {0, 0, 585, 401}, 9, {615, 285}, true},
-        {L::kAna12c, {73, 29}, {723, 467}, {-8, -8, 599, 409}, 12, {632, 296}, false},
+        {L::kAna12c, {73, 29}, {723, 487}, {-8, -8, 599, 409}, 12, {632, 296}, false},
     };
     for (const Case& c : cases) {
         ana::colour::ProgramOf<ana::Colour9> program("/nonexistent", "/nonexistent/x");
@@ -494,7 +494,7 @@ void ColourFormTest::paintedJigsawIsSavedLoadedAndSolved() {
     w.shot("ana9c-jigsaw-analysed");
 }
 
-// ana12c draws answers blue, but yellow on 空 and 青.
+// ana12c draws answers blue, but yellow on 空 and 青; on 赤 a darker blue, which reads.
 void ColourFormTest::fullColourAnswersInTheirColours() {
     Window<ana::Colour12> w;
     w.chooseGenre(Genre::FullColour);
@@ -513,7 +513,10 @@ void ColourFormTest::fullColourAnswersInTheirColours() {
     QCOMPARE(w.colourAt(4, 2), int16_t{8});  // 青, no given
     QVERIFY(cellShows<ana::Colour12>(w.form, 4, 2, qRgb(255, 255, 0)));
     QCOMPARE(w.colourAt(1, 1), int16_t{1});  // 赤, no given
-    QVERIFY(cellShows<ana::Colour12>(w.form, 1, 1, qRgb(0, 0, 255)));
+    const ana::Colour onRed =
+        ana::colour::readableOn(ana::colour::kBlue, ana::Colour12::kDrawing.paints[1]);
+    QVERIFY(onRed != ana::colour::kBlue && ana::colour::blue(onRed) > 150);
+    QVERIFY(cellShows<ana::Colour12>(w.form, 1, 1, platform::toQColor(onRed).rgb()));
     w.shot("ana12c-fullcolour-analysed");
 }
 

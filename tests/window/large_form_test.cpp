@@ -88,10 +88,10 @@ void LargeFormTest::placeAndSize() {
         QPoint at;
         QSize size;
     };
-    const Case cases[] = {{L::kAna15, {13, 3}, {773, 542}},
-                          {L::kAna16, {91, 40}, {680, 455}},
-                          {L::kAna25, {13, 3}, {773, 542}},
-                          {L::kAna28, {13, 3}, {773, 542}}};
+    const Case cases[] = {{L::kAna15, {13, 3}, {945, 542}},
+                          {L::kAna16, {91, 40}, {800, 455}},
+                          {L::kAna25, {13, 3}, {945, 542}},
+                          {L::kAna28, {13, 3}, {945, 542}}};
     for (const Case& c : cases) {
         ana::large::LargeProgramOf<ana::Large15> program("/nonexistent", "/nonexistent/x");
         platform::ScriptedDialogs dialogs;

@@ -1,0 +1,333 @@
+// Every text a window can show is whole, inside the window and clear of the board, the
+// picture's palette and command boxes, every control and every other text that can be on
+// screen with it. Texts are measured with the program's own fonts at their places: the
+// labels and the exact verdict's line by Qt with their longest texts, the canvas texts
+// (status line, stack list) as the image canvas measures them. The picture's boxes and
+// captions are found as its ink: whatever is not background in the fresh picture.
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "apps/windows.h"
+#include "classic/board_geometry.h"
+#include "colour/colour_layout.h"
+#include "large/board_view.h"
+#include "large/large_layout.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/image_canvas.h"
+#include "programs/registry.h"
+
+namespace {
+
+// One thing on screen: where it lies and which place it has. Texts of one place never
+// stand together (a label's texts, the texts drawn one over the other at one point).
+struct Piece {
+    std::string what;
+    QRect rect;
+    std::string place;
+    bool blank = false;   // spaces that wipe a place: only the picture matters under them
+    bool holder = false;  // a fill that texts are drawn on (the stack list's)
+};
+
+// A canvas text at its point, measured as the image canvas measures it.
+struct CanvasText {
+    int x, y, points;
+    std::string text;
+    bool blank = false;
+};
+
+// What a program shows beside its controls, from its own tables.
+struct Scene {
+    QRect board;
+    std::vector<CanvasText> texts;
+    std::vector<std::pair<std::string, QRect>> fills;  // fills outside the board
+    // Per label, every text it can show; labels not named here are measured as they are.
+    std::vector<std::pair<std::string, std::vector<std::string>>> labels;
+};
+
+const std::string kElapsedLongest = "経過時間999999秒";  // more than eleven days
+const std::vector<std::string> kVerdicts{"かんぺき", "仮定法で完璧", "ばっど"};
+const std::vector<std::string> kExactLines{"判定できませんでした", "唯一解です（60.0秒）",
+                                           "解がありません（60.0秒）",
+                                           "解が2つ以上あります（60.0秒）"};
+// The lines the base window puts at a fixed place of each table, by name, with every text
+// each can show; any other such line is still kept clear of everything as it stands.
+const std::map<std::string, std::vector<std::string>> kLines{{"ExactLine", kExactLines}};
+
+std::string repeated(int times, const std::string& s) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += s;
+    return out;
+}
+
+Scene classicScene() {
+    using D = ana::classic::ClassicDrawing;
+    Scene s;
+    s.board = QRect(QPoint(18, 18), QPoint(382, 382));
+    s.texts = {
+        {D::kCounterX, D::kStatusY, D::kStatusSize, "仮定法9999回目"},
+        {D::kElapsedX, D::kStatusY, D::kStatusSize, kElapsedLongest},
+        {D::kCountX, D::kStatusY, D::kStatusSize, "仮定数9999"},
+        {D::kCounterX, D::kStatusY, D::kValueSize, "          \u3000         ", true},
+        {D::kElapsedX, D::kStatusY, D::kValueSize, std::string(25, ' '), true},
+        {D::kCountX, D::kStatusY, D::kValueSize, std::string(25, ' '), true},
+    };
+    s.labels = {{"Label1", {"書き込みあり"}},
+                {"Label2", kVerdicts},
+                {"Label3",
+                 {"青色が答えです", "青はＯＫ", "赤色はＮＧ：青はＯＫ", "仮定数9999",
+                  "上限は0から9999の整数です"}},
+                {"Label4", {"多数解の為打ち切り"}}};
+    return s;
+}
+
+template <class V>
+Scene largeScene(const large::layout::Window& w) {
+    constexpr ana::LargeDrawing d = V::kDrawing;
+    constexpr int n = V::kSide;
+    Scene s;
+    const int end = w.grid.first + w.grid.pitch * n + w.grid.thick - 1;
+    s.board = QRect(QPoint(w.grid.first, w.grid.first), QPoint(end, end));
+    const std::string blank = "          \u3000         ";
+    s.texts = {
+        {d.kCounterX, d.statusY, d.statusSize, ana::large::counterText(100)},
+        {d.kElapsedX, d.statusY, d.statusSize, kElapsedLongest},
+    };
+    for (int x : {d.kCounterX, d.kElapsedX, d.kCountX}) {
+        s.texts.push_back({x, d.statusY, d.statusSize, blank, true});
+    }
+    // The longest line: four two-digit open values and a two-digit value.
+    const std::string line = "10,11,12,13=" + std::to_string(n);
+    for (int p = 2; p < V::kStackCapacity; ++p) {
+        int x = 0, y = 0;
+        if (!ana::large::listPlace<V>(p, x, y)) break;
+        s.texts.push_back({x, y, 9, line});
+    }
+    s.fills = {{"stack list",
+                QRect(QPoint(d.listLeft, d.listTop), QPoint(d.listRight - 1, d.listBottom - 1))}};
+    const std::string count = "仮定数" + repeated(4, std::to_string(n));
+    s.labels = {
+        {"Label1", {"書き込みあり"}},
+        {"Label2", kVerdicts},
+        {"Label3", {"青色が答えです", "赤色はＮＧ：青・緑はＯＫ", count}},
+        {"Label4",
+         {"多数解の為打ち切り", "仮定が多すぎるため打ち切り", "仮定するマスがないため打ち切り"}}};
+    return s;
+}
+
+template <class V>
+Scene colourScene(const colour::layout::Window& w) {
+    constexpr ana::ColourDrawing d = V::kDrawing;
+    constexpr ana::ColourProgramTable t = V::kProgram;
+    constexpr int n = V::kSide;
+    const colour::layout::Picture& g = w.picture;
+    Scene s;
+    const int from = g.first - g.thick / 2 - g.shift;
+    const int to = g.first + g.pitch * n + g.thick / 2 - g.shift;
+    s.board = QRect(QPoint(from, from), QPoint(to, to));
+    const std::string blank = "          \u3000         ";
+    // The counter keeps the size the board's values left where the table names none.
+    const int counterSize = t.counterSize != 0 ? t.counterSize : d.valueSize;
+    s.texts = {
+        {d.kCounterX, d.kStatusY, counterSize, "仮定法" + std::to_string(t.solutionCap) + "回目"},
+        {d.kElapsedX, d.kStatusY, d.statusSize, kElapsedLongest},
+        {d.kCounterX, d.kStatusY, d.valueSize, blank, true},
+        {d.kElapsedX, d.kStatusY, d.valueSize, blank, true},
+    };
+    std::vector<std::string> label3{"青色が答えです", "青はＯＫ", "赤色はＮＧ：青・緑はＯＫ",
+                                    "仮定数" + repeated(4, std::to_string(n))};
+    for (int k = 1; k <= n; ++k) label3.push_back(t.countMessages[static_cast<size_t>(k)]);
+    for (const char* line : {"縦", "横"}) {
+        label3.push_back(line + std::to_string(n) + t.paritySuffix);
+    }
+    s.labels = {{"Label1", {"書き込みあり"}},
+                {"Label2", kVerdicts},
+                {"Label3", label3},
+                {"Label4", {"多数解の為打ち切り"}}};
+    for (int k = 1; k <= n; ++k) {
+        s.labels.push_back({"Label" + std::to_string(5 + k), {"0", std::to_string(n * n)}});
+    }
+    return s;
+}
+
+const large::layout::Window& largeTable(const ana::ProgramRecord& r) {
+    for (const large::layout::Window* w : large::layout::kWindows) {
+        if (w->board == &r.board) return *w;
+    }
+    throw std::logic_error("no large table");
+}
+
+const colour::layout::Window& colourTable(const ana::ProgramRecord& r) {
+    for (const colour::layout::Window* w : colour::layout::kWindows) {
+        if (w->board == &r.board) return *w;
+    }
+    throw std::logic_error("no colour table");
+}
+
+Scene sceneOf(const ana::ProgramRecord& r) {
+    const std::string name = r.name();
+    if (name == "ana9x9") return classicScene();
+    if (name == "ana15") return largeScene<ana::Large15>(largeTable(r));
+    if (name == "ana16") return largeScene<ana::Large16>(largeTable(r));
+    if (name == "ana25") return largeScene<ana::Large25>(largeTable(r));
+    if (name == "ana28") return largeScene<ana::Large28>(largeTable(r));
+    if (name == "ana9c") return colourScene<ana::Colour9>(colourTable(r));
+    return colourScene<ana::Colour12>(colourTable(r));
+}
+
+std::string describe(const Piece& p) {
+    const QRect& r = p.rect;
+    return p.what + " (" + std::to_string(r.left()) + "," + std::to_string(r.top()) + " to " +
+           std::to_string(r.right()) + "," + std::to_string(r.bottom()) + ")";
+}
+
+// Pixels of the fresh picture that are not its background (near white).
+bool hasInk(const QImage& picture, const QRect& r) {
+    const QRect in = r.intersected(picture.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (qRed(c) < 240 || qGreen(c) < 240 || qBlue(c) < 240) return true;
+        }
+    }
+    return false;
+}
+
+// A label of a fixed size holds its text whole, in as many rows as it wraps to.
+bool holds(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    const QFontMetrics& m = label->fontMetrics();
+    if (label->wordWrap()) {
+        return label->heightForWidth(label->width()) <= label->height() &&
+               m.height() <= label->height();
+    }
+    return m.horizontalAdvance(label->text()) <= label->width() && m.height() <= label->height();
+}
+
+// Every value of a large board in its one size lies inside the cell face the white-out
+// erases, and every symbol inside the indicator that a palette click erases.
+template <class V>
+void expectValuesFitTheirPlaces(platform::FontCache& fonts) {
+    constexpr ana::LargeDrawing d = V::kDrawing;
+    constexpr ana::LargeInput in = V::kInput;
+    const QRect face(d.faceX(1), d.faceY(1), d.faceWidth, d.faceHeight);
+    const QRect indicator(QPoint(in.indicatorLeft, in.indicatorTop),
+                          QPoint(in.indicatorRight - 1, in.indicatorBottom - 1));
+    for (int v = 1; v <= V::kSide; ++v) {
+        const std::string text = std::to_string(v);
+        const QRect value = fonts.extent(face.x(), face.y(), d.valueSize, text);
+        QVERIFY2(face.contains(value), (V::kDescription.program + (" value " + text)).c_str());
+        const QRect symbol = fonts.extent(in.indicatorX, in.indicatorY, in.indicatorSize, text);
+        QVERIFY2(indicator.contains(symbol),
+                 (V::kDescription.program + (" symbol " + text)).c_str());
+    }
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void largeValuesFitTheirFacesAndTheIndicator() {
+        platform::FontCache fonts(platform::kWindowFontFamily);
+        expectValuesFitTheirPlaces<ana::Large15>(fonts);
+        expectValuesFitTheirPlaces<ana::Large16>(fonts);
+        expectValuesFitTheirPlaces<ana::Large25>(fonts);
+        expectValuesFitTheirPlaces<ana::Large28>(fonts);
+    }
+
+    void everyTextIsWholeInsideAndClear_data() {
+        QTest::addColumn<QString>("program");
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            QTest::newRow(r.name()) << QString::fromUtf8(r.name());
+        }
+    }
+
+    void everyTextIsWholeInsideAndClear() {
+        QFETCH(QString, program);
+        const ana::ProgramRecord& r = *ana::findProgram(program.toStdString());
+        QTemporaryDir dir;
+        const std::string root = dir.path().toStdString();
+        const auto made = r.make(root, root + "/" + r.saveFolder());
+        platform::ScriptedDialogs dialogs;
+        const auto form = openWindow(r, *made, dialogs);
+        form->show();
+        const QImage picture = form->surface().snapshot();
+        const QRect client = form->rect();
+        const Scene scene = sceneOf(r);
+
+        std::vector<Piece> pieces;
+        std::vector<std::string> faults;
+        for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = w->objectName().toStdString();
+            if (name.empty() || name == "Image1" || w->isHidden()) continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            const auto named = std::find_if(scene.labels.begin(), scene.labels.end(),
+                                            [&](const auto& l) { return l.first == name; });
+            if (label && named != scene.labels.end()) {
+                // A label sized by its text: what it covers over all its texts, where the
+                // form puts it.
+                const int number = std::stoi(name.substr(5));
+                QRect covered;
+                for (const std::string& text : named->second) {
+                    form->setLabelText(number, QString::fromStdString(text));
+                    covered = covered.united(label->geometry());
+                }
+                pieces.push_back({name, covered, name});
+                continue;
+            }
+            if (const auto line = kLines.find(name); label && line != kLines.end()) {
+                for (const std::string& text : line->second) {
+                    if (!holds(label, text)) faults.push_back(name + " cuts \"" + text + "\"");
+                }
+                label->clear();
+            }
+            pieces.push_back({name, w->geometry(), name});
+        }
+        platform::FontCache fonts(form->fontFamily());
+        for (const CanvasText& t : scene.texts) {
+            const QRect extent = fonts.extent(t.x, t.y, t.points, t.text);
+            pieces.push_back({"\"" + t.text + "\"", extent,
+                              std::to_string(t.x) + "," + std::to_string(t.y), t.blank});
+        }
+        for (const auto& [what, rect] : scene.fills)
+            pieces.push_back({what, rect, what, false, true});
+
+        for (const Piece& p : pieces) {
+            if (!p.blank && !client.contains(p.rect)) {
+                faults.push_back(describe(p) + " leaves the window");
+            }
+            if (p.rect.intersects(scene.board))
+                faults.push_back(describe(p) + " lies on the board");
+            if (hasInk(picture, p.rect)) faults.push_back(describe(p) + " lies on the picture");
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Piece &a = pieces[i], &b = pieces[j];
+                if (a.place == b.place || a.blank || b.blank) continue;
+                if ((a.holder && a.rect.contains(b.rect)) ||
+                    (b.holder && b.rect.contains(a.rect))) {
+                    continue;
+                }
+                if (a.rect.intersects(b.rect)) {
+                    faults.push_back(describe(a) + " meets " + describe(b));
+                }
+            }
+        }
+        for (const std::string& f : faults) qWarning("%s", f.c_str());
+        std::string all;
+        for (std::size_t k = 0; k < faults.size() && k < 80; ++k) all += "\n  " + faults[k];
+        if (faults.size() > 80) all += "\n  and " + std::to_string(faults.size() - 80) + " more";
+        QVERIFY2(faults.empty(), all.c_str());
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
