@@ -158,7 +158,7 @@ void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged) {
 }
 
 IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
-    m.startTime = nowDays();
+    m.startTime = m.clock();
     m.tentativeFlag = 1;
     if (files.enabled) {
         if (IoResult r = writePuzzleFile(m); !r) return r;

@@ -99,6 +99,16 @@ class NullCanvas : public Canvas {
     std::map<int, std::string> m_labels;
 };
 
+// A blank that clears one place of a status line before its text is drawn over it, so a
+// shorter text leaves nothing of a longer one: ideographic spaces, each as wide as the
+// font's pixel height, as many as fit in `pixels` at that point size (96 dpi).
+inline std::string statusBlank(int points, int pixels) {
+    const int em = (points * 96 + 36) / 72;
+    std::string blank;
+    for (int n = em > 0 ? pixels / em : 0; n > 0; --n) blank += "\u3000";
+    return blank;
+}
+
 // Keeps every operation in order with the state it was made in.
 class RecordingCanvas : public Canvas {
   public:

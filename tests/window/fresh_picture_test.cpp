@@ -1,0 +1,297 @@
+// Every program's window, driven through its own handlers by a script of user steps:
+// after each step the picture (board, palettes, status line) must be pixel for pixel the
+// one the display button draws on a fresh board picture for the same state. So no tail
+// of a longer status text stays beside a shorter one, no value of an earlier state
+// stays after an abort or a load, no sliver of an old colour or digit stays at a cell's
+// edge, and the selection indicator keeps its frame and nothing of an old number. A
+// genre switch after a run is compared with a fresh window that loaded the puzzle and
+// chose the genre without running it.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "apps/windows.h"
+#include "classic/classic_program.h"
+#include "colour/colour_program.h"
+#include "core/file_io.h"
+#include "large/large_program.h"
+#include "platform/dialogs.h"
+#include "programs/registry.h"
+#include "tools/batch.h"
+
+namespace {
+
+constexpr double kDay = 46000.5;  // any fixed moment, in days
+constexpr double kSecond = 1.0 / 86400.0;
+
+// The clock every drawing reads: still, but for the next `ticks` readings, each a second
+// later than the one before; a test moves it on by hand too.
+struct TestClock {
+    double now = kDay;
+    int ticks = 0;
+    double read() {
+        if (ticks > 0) {
+            --ticks;
+            now += kSecond;
+        }
+        return now;
+    }
+};
+
+template <class P>
+bool putClock(ana::Program& program, const std::function<double()>& clock) {
+    auto* p = dynamic_cast<P*>(&program);
+    if (p) p->model().clock = clock;
+    return p != nullptr;
+}
+
+void setClock(ana::Program& p, const std::function<double()>& clock) {
+    using namespace ana;
+    const bool put = putClock<classic::ClassicProgram>(p, clock) ||
+                     putClock<large::LargeProgramOf<Large15>>(p, clock) ||
+                     putClock<large::LargeProgramOf<Large16>>(p, clock) ||
+                     putClock<large::LargeProgramOf<Large25>>(p, clock) ||
+                     putClock<large::LargeProgramOf<Large28>>(p, clock) ||
+                     putClock<colour::ProgramOf<Colour9>>(p, clock) ||
+                     putClock<colour::ProgramOf<Colour12>>(p, clock);
+    if (!put) qFatal("no clock for this program");
+}
+
+// One puzzle of the test data as the program's puzzle text (anabatch --strings): the
+// large files' puzzle field, the colour files' header bytes, values and colours.
+std::string puzzleText(const ana::ProgramRecord& r, const std::string& name) {
+    const std::string folder = r.family == ana::Family::Colour ? "colour" : "large";
+    std::ifstream in(std::string(ANA_TEST_DATA) + "/" + folder + "/" + r.name() + ".txt");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string s; std::getline(fields, s, ':');) f.push_back(s);
+        if (f.empty() || f[0] != name) continue;
+        if (r.family == ana::Family::Colour) return f[1] + f[2] + f[3] + f[4] + f[5];
+        return f[2];
+    }
+    qFatal("no puzzle %s for %s", name.c_str(), r.name());
+}
+
+// A classic puzzle: 17 givens, solved by the search; the other one is the line after it.
+std::string classicText(int line) {
+    std::ifstream in(std::string(ANA_TEST_DATA) + "/classic/17clue_sample.txt");
+    std::string text;
+    for (int i = 0; i <= line; ++i) std::getline(in, text);
+    return text;
+}
+
+// A program with its window, a save folder of its own and the test's clock.
+struct Harness {
+    const ana::ProgramRecord& record;
+    QTemporaryDir dir;
+    std::unique_ptr<ana::Program> program;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ProgramForm> form;
+    std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
+    QImage pristine;  // the board picture as a new window shows it
+    int files = 0;
+
+    explicit Harness(const ana::ProgramRecord& r) : record(r) {
+        const std::string root = dir.path().toStdString();
+        program = r.make(root, root + "/" + r.saveFolder());
+        setClock(*program, [c = clock] { return c->read(); });
+        form = openWindow(r, *program, dialogs);
+        form->show();
+        pristine = form->surface().snapshot();
+    }
+
+    void press(const char* button) {
+        QTest::mouseClick(form->control(button), Qt::LeftButton);
+    }
+    // A click at a client position of the picture.
+    void clickAt(QPoint at) { QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, at); }
+    void load(const std::string& text) {
+        std::string why;
+        const std::string bytes = anabatch::puzzleFileFromText(record, text, why);
+        QVERIFY2(why.empty(), why.c_str());
+        const std::string path = dir.path().toStdString() + "/p" + std::to_string(++files) + ".txt";
+        QVERIFY(ana::writeFileAtomically(path, bytes));
+        dialogs.openAnswers.push_back(path);
+        press("Button3");
+        QVERIFY(dialogs.messages.empty());
+    }
+    // 解析, and the run to its end; abortAfter: the abort button is pressed after that
+    // many consistency checks, as the user would press it in the middle of the run.
+    void analyse(int abortAfter = 0) {
+        ana::RunSettings settings;
+        if (abortAfter > 0) {
+            settings.afterCheck = [this, abortAfter, checks = 0]() mutable {
+                if (++checks == abortAfter) program->abortRequest();
+            };
+        }
+        program->setRunSettings(std::move(settings));
+        press("Button1");
+        QTRY_COMPARE_WITH_TIMEOUT(program->runningFlag().load(), uint8_t{0}, 60000);
+        form->joinWorker();
+        QCoreApplication::processEvents();
+    }
+    QString label(int n) {
+        return form->control<QLabel>(("Label" + std::to_string(n)).c_str())->text();
+    }
+};
+
+// The picture now, against the display button's on a fresh board picture after `redo`
+// (the selection a step made, drawn again), which the window then keeps.
+void expectFresh(Harness& h, const char* step, const std::function<void()>& redo = {}) {
+    h.form->joinWorker();
+    const QImage now = h.form->surface().snapshot();
+    h.form->surface().paint([&](QPainter& p) { p.drawImage(0, 0, h.pristine); });
+    if (redo) redo();
+    h.press("Button4");
+    const QImage fresh = h.form->surface().snapshot();
+    if (now == fresh) return;
+    QRect differs;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) != fresh.pixel(x, y)) differs |= QRect(x, y, 1, 1);
+        }
+    }
+    const QString base = QDir::tempPath() + "/fresh_picture_" + h.record.name();
+    now.save(base + "_now.png");
+    fresh.save(base + "_fresh.png");
+    QFAIL(qPrintable(QStringLiteral("%1, after %2: the picture differs from a fresh one in "
+                                    "x %3..%4, y %5..%6 (%7_now.png, %7_fresh.png)")
+                         .arg(h.record.name())
+                         .arg(step)
+                         .arg(differs.left())
+                         .arg(differs.right())
+                         .arg(differs.top())
+                         .arg(differs.bottom())
+                         .arg(base)));
+}
+
+// What every program goes through: a display before anything, a load, a display later
+// in time (a long elapsed time), a run to its end, a run stopped by the abort button,
+// and the load of another puzzle.
+void commonScript(Harness& h, const std::string& first, const std::string& stopped,
+                  const std::string& other, bool compareRunEnd = true) {
+    h.press("Button4");
+    expectFresh(h, "表示 before any load");
+    h.load(first);
+    expectFresh(h, "a load");
+    h.clock->now += 123 * kSecond;
+    h.press("Button4");
+    expectFresh(h, "表示 123 seconds later");
+    h.analyse();
+    if (compareRunEnd) expectFresh(h, "a run");
+    h.load(stopped);
+    h.clock->ticks = 3;  // the progress display draws in the first rounds
+    h.analyse(60);
+    expectFresh(h, "中断");
+    h.load(other);
+    expectFresh(h, "the load of another puzzle");
+}
+
+}  // namespace
+
+class FreshPictureTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // The elapsed time before anything started the clock is no time at all.
+    void displayBeforeAnyRunShowsNoElapsedTime() {
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            QTemporaryDir dir;
+            const auto program = r.make(dir.path().toStdString(), dir.path().toStdString());
+            ana::RecordingCanvas canvas;
+            program->displayRequest(canvas);
+            for (const auto& op : canvas.ops()) {
+                if (op.text.rfind("経過時間", 0) == 0) QCOMPARE(op.text, std::string("経過時間0秒"));
+            }
+        }
+    }
+
+    void ana9x9() {
+        Harness h(*ana::findProgram("ana9x9"));
+        // A completed run leaves its answers on the board, the display the entry layer.
+        commonScript(h, classicText(0), classicText(1), classicText(2), false);
+        // The details view's candidates, then another puzzle.
+        h.load(classicText(3));
+        h.press("Button5");
+        h.load(classicText(4));
+        expectFresh(h, "詳細 and a load");
+    }
+
+    void largePrograms_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"ana15", "ana16", "ana25", "ana28"}) QTest::newRow(n) << n;
+    }
+    void largePrograms() {
+        QFETCH(QString, name);
+        Harness h(*ana::findProgram(name.toStdString()));
+        const ana::ProgramRecord& r = h.record;
+        commonScript(h, puzzleText(r, "unique-1"), puzzleText(r, "many-1"),
+                     puzzleText(r, "unique-2"));
+        if (name != "ana16") return;
+        // The widest symbol, then a narrow one; then blank (the window-relative palette
+        // bands less the frame allowance of 5 and 23).
+        const QPoint sixteen(470 - 5, 300 - 23), four(430 - 5, 160 - 23), blank(530 - 5, 50 - 23);
+        h.clickAt(sixteen);
+        h.clickAt(four);
+        expectFresh(h, "palette 16, then 4", [&] { h.clickAt(four); });
+        h.clickAt(blank);
+        expectFresh(h, "palette 16, 4, then blank");
+    }
+
+    void colourPrograms_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"ana9c", "ana12c"}) QTest::newRow(n) << n;
+    }
+    void colourPrograms() {
+        QFETCH(QString, name);
+        Harness h(*ana::findProgram(name.toStdString()));
+        const ana::ProgramRecord& r = h.record;
+        commonScript(h, puzzleText(r, "g1-unique-1"), puzzleText(r, "g1-cap-1"),
+                     puzzleText(r, "g2-unique-1"));
+        // A coloured puzzle after another.
+        h.load(puzzleText(r, "g3-unique-1"));
+        expectFresh(h, "a jigsaw's load after a two-tone one");
+        // The widest number, then 1; then 数字0 (bands less the frame allowance).
+        const bool twelve = r.board.side == 12;
+        const int across = twelve ? 6 : 3, down = twelve ? 25 : 20;
+        const QPoint widest(450 - across, (twelve ? 400 : 380) - down);
+        const QPoint one(450 - across, 50 - down), zero(500 - across, 50 - down);
+        h.clickAt(widest);
+        h.clickAt(one);
+        expectFresh(h, "the widest number, then 1", [&] { h.clickAt(one); });
+        h.clickAt(zero);
+        expectFresh(h, "the widest number, 1, then 数字0");
+
+        // A genre switch after a run: what the run found goes with its rules.
+        const std::string puzzle = puzzleText(r, "g1-unique-2");
+        h.load(puzzle);
+        h.analyse();
+        QTRY_VERIFY(!h.label(2).isEmpty());
+        h.form->control<QRadioButton>("RadioButton2")->click();
+        QCoreApplication::processEvents();
+        Harness fresh(r);
+        fresh.load(puzzle);
+        fresh.form->control<QRadioButton>("RadioButton2")->click();
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(h.label(2), QString());
+        const QImage now = h.form->surface().snapshot();
+        if (now != fresh.form->surface().snapshot()) {
+            now.save(QDir::tempPath() + "/fresh_picture_genre_now.png");
+            fresh.form->surface().snapshot().save(QDir::tempPath() +
+                                                  "/fresh_picture_genre_fresh.png");
+            QFAIL("a genre switch after a run differs from a fresh window's");
+        }
+    }
+};
+
+QTEST_MAIN(FreshPictureTest)
+#include "fresh_picture_test.moc"
