@@ -158,16 +158,22 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
     if (m.elapsedSeconds == m.lastShownSeconds) return;
     m.lastShownSeconds = m.elapsedSeconds;
     canvas.beginUpdate();
+    // The counter's place blank while there is no solution, so it shows this run alone.
+    statusText<V>(canvas, d.kCounterX, m.solutionCount > 0 ? counterText(m.solutionCount) : "",
+                  colour::kCounter);
     statusText<V>(canvas, d.kElapsedX, "経過時間" + std::to_string(m.elapsedSeconds) + "秒",
                   colour::kTimeGreen);
-    if (m.solutionCount > 0) {
-        statusText<V>(canvas, d.kCounterX, counterText(m.solutionCount), colour::kCounter);
-    }
     canvas.setBrushColour(ana::colour::kWhite);
     canvas.setFontColour(colour::kCounter);
+    const Rect list{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop};
+    if (d.listNeedsAnalysed && m.analysedFlag == 0 && m.listShown) {
+        // No list now (ana16 after an abort, a display): the one of the run before goes.
+        canvas.fillRect(list);
+        m.listShown = false;
+    }
     if (!d.listNeedsAnalysed || m.analysedFlag == 1) {
-        canvas.fillRect(
-            Rect{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop});
+        m.listShown = true;
+        canvas.fillRect(list);
         for (int p = 2; p <= m.stackTop; ++p) {
             const int32_t e = m.stack[p];
             canvas.setFontColour(colour::kRed);

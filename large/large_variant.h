@@ -117,8 +117,11 @@ struct LargeInput {
     int perColumn, bandTop, bandHeight;
     int blankLeft, blankRight, blankTop, blankBottom;
     int clearLeft, clearRight, clearTop, clearBottom;
+    // The indicator's fill is the whole inside of its box, so nothing of an earlier symbol
+    // stays there; every symbol fits inside it, two digits at their own smaller size.
     int indicatorLeft, indicatorTop, indicatorRight, indicatorBottom;  // client, right/bottom out
     int indicatorX, indicatorY, indicatorSize;                         // client
+    int indicatorWideSize;                                             // symbols from 10 on
 };
 inline constexpr int kFrameAcross = 5;
 inline constexpr int kFrameDown = 23;
@@ -132,7 +135,7 @@ struct Large15 : VariantOf<kLarge15> {
                                            {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
                                        8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
-                                       530, 436, 557, 460, 530, 436, 19};
+                                       530, 434, 558, 462, 530, 435, 19, 16};
 };
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
@@ -142,7 +145,7 @@ struct Large16 : VariantOf<kLarge16> {
                                            {310, 205, 100}, true, true, true};
     static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
                                        8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
-                                       520, 270, 550, 297, 520, 270, 20};
+                                       518, 266, 551, 299, 520, 270, 20, 18};
 };
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
@@ -152,7 +155,7 @@ struct Large25 : VariantOf<kLarge25> {
                                            {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
                                        {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
-                                       530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 18};
+                                       530, 560, 421, 450, 532, 462, 559, 489, 532, 462, 18, 16};
 };
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
@@ -162,7 +165,7 @@ struct Large28 : VariantOf<kLarge28> {
                                            {300, 105, -90}, false, false, false};
     static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
                                        {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
-                                       600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 19};
+                                       600, 639, 405, 440, 530, 440, 563, 473, 532, 444, 19, 18};
 };
 // clang-format on
 
