@@ -209,7 +209,8 @@ QRect differences(const QImage& a, const QImage& b) {
     return differs;
 }
 
-enum class Reference { Display, RunEnd };
+// The display button's picture; the run's own last drawing; or what `redo` draws alone.
+enum class Reference { Display, RunEnd, Redo };
 
 // The picture now, against the display button's on a fresh board picture after `redo`
 // (the selection a step made, drawn again), which the window then keeps. At the end of
@@ -223,7 +224,7 @@ void expectFresh(Harness& h, const char* step, const std::function<void()>& redo
     if (redo) redo();
     if (reference == Reference::RunEnd && h.runRedraw) {
         h.runRedraw(h.form->canvas());
-    } else {
+    } else if (reference != Reference::Redo) {
         h.press("Button4");
     }
     const QImage fresh = h.form->surface().snapshot();
@@ -303,9 +304,38 @@ class FreshPictureTest : public QObject {
         Harness h(*ana::findProgram("ana9x9"));
         // A completed run leaves its answers on the board, the display the entry layer.
         commonScript(h, classicText(0), classicText(1), classicText(2), false);
-        // The details view's candidates, then another puzzle.
+        // The details view: each empty cell shows the candidates of the last box pass
+        // alone (flag 0 black, 5 red: a value with two places in the box), whatever the
+        // rounds before drew there; then another puzzle.
         h.load(classicText(3));
         h.press("Button5");
+        auto& m = dynamic_cast<ana::classic::ClassicProgram&>(*h.program).model();
+        expectFresh(
+            h, "詳細",
+            [&] {
+                using D = ana::classic::ClassicDrawing;
+                ana::Canvas& canvas = h.form->canvas();
+                canvas.setBrushColour(ana::colour::kWhite);
+                for (int r = 1; r <= 9; ++r) {
+                    for (int c = 1; c <= 9; ++c) {
+                        if (m.at(c, r, m.entrySlot) != 0) continue;
+                        for (int v = 1; v <= 9; ++v) {
+                            const int flag = m.at(c, r, v);
+                            if (flag != 0 && flag != 5) continue;
+                            canvas.setFontSize(D::kCandidateSize);
+                            canvas.setFontColour(flag == 5 ? ana::colour::kRed
+                                                           : ana::colour::kBlack);
+                            canvas.textOut(D::cellX(c) + (v - 1) % 3 * D::kCandidateStep,
+                                           D::cellY(r) + (v - 1) / 3 * D::kCandidateStep,
+                                           std::to_string(v));
+                        }
+                    }
+                }
+                m.forgetShownCells();
+                m.forgetShownStatus();
+                ana::classic::fullRedraw(m, canvas);
+            },
+            Reference::Redo);
         h.load(classicText(4));
         expectFresh(h, "詳細 and a load");
     }
