@@ -120,6 +120,23 @@ bool putColourRunRedraw(ana::Program& program, std::function<void(ana::Canvas&)>
     return false;
 }
 
+// Client positions of a large program's palette: its last symbol (two digits), 4, and
+// the blank box (the window-relative bands less the frame allowance).
+struct PaletteClicks {
+    QPoint widest, four, blank;
+};
+template <class V>
+PaletteClicks paletteClicks() {
+    constexpr ana::LargeInput in = V::kInput;
+    auto symbol = [&](int s) {
+        const int j = (s - 1) / in.perColumn, k = (s - 1) % in.perColumn;
+        return QPoint(in.columnLeft[j] + 1 - ana::kFrameAcross,
+                      in.bandTop + in.bandHeight * k + 1 - ana::kFrameDown);
+    };
+    return {symbol(V::kSide), symbol(4),
+            QPoint(in.blankLeft + 1 - ana::kFrameAcross, in.blankTop + 1 - ana::kFrameDown)};
+}
+
 // A program with its window, a save folder of its own and the test's clock.
 struct Harness {
     const ana::ProgramRecord& record;
@@ -212,8 +229,8 @@ QRect differences(const QImage& a, const QImage& b) {
 // The display button's picture; the run's own last drawing; or what `redo` draws alone.
 enum class Reference { Display, RunEnd, Redo };
 
-// The picture now, against the display button's on a fresh board picture after `redo`
-// (the selection a step made, drawn again), which the window then keeps. At the end of
+// The picture now, against the display button's on a fresh board picture followed by
+// `redo` (the selection a step made, drawn again), which the window then keeps. At the end of
 // a large program's run the reference is the run's own last drawing on a fresh picture.
 void expectFresh(Harness& h, const char* step, const std::function<void()>& redo = {},
                  Reference reference = Reference::Display) {
@@ -221,12 +238,14 @@ void expectFresh(Harness& h, const char* step, const std::function<void()>& redo
     QCoreApplication::processEvents();
     const QImage now = h.form->surface().snapshot();
     h.form->surface().paint([&](QPainter& p) { p.drawImage(0, 0, h.pristine); });
-    if (redo) redo();
     if (reference == Reference::RunEnd && h.runRedraw) {
         h.runRedraw(h.form->canvas());
     } else if (reference != Reference::Redo) {
         h.press("Button4");
     }
+    // After the display: in ana15 and ana28 the indicator lies under the stack list, and
+    // the selection is drawn over the list there.
+    if (redo) redo();
     const QImage fresh = h.form->surface().snapshot();
     const QRect differs = differences(now, fresh);
     if (differs.isEmpty()) {
@@ -350,15 +369,16 @@ class FreshPictureTest : public QObject {
         const ana::ProgramRecord& r = h.record;
         commonScript(h, puzzleText(r, "unique-1"), puzzleText(r, "many-1"),
                      puzzleText(r, "unique-2"), false);
-        if (name != "ana16") return;
-        // The widest symbol, then a narrow one; then blank (the window-relative palette
-        // bands less the frame allowance of 5 and 23).
-        const QPoint sixteen(470 - 5, 300 - 23), four(430 - 5, 160 - 23), blank(530 - 5, 50 - 23);
-        h.clickAt(sixteen);
-        h.clickAt(four);
-        expectFresh(h, "palette 16, then 4", [&] { h.clickAt(four); });
-        h.clickAt(blank);
-        expectFresh(h, "palette 16, 4, then blank");
+        // The widest symbol, then a narrow one; then blank.
+        const PaletteClicks at = r.board.side == 15   ? paletteClicks<ana::Large15>()
+                                 : r.board.side == 16 ? paletteClicks<ana::Large16>()
+                                 : r.board.side == 25 ? paletteClicks<ana::Large25>()
+                                                      : paletteClicks<ana::Large28>();
+        h.clickAt(at.widest);
+        h.clickAt(at.four);
+        expectFresh(h, "the widest symbol, then 4", [&] { h.clickAt(at.four); });
+        h.clickAt(at.blank);
+        expectFresh(h, "the widest symbol, 4, then blank", [&] { h.clickAt(at.blank); });
     }
 
     void colourPrograms_data() {
