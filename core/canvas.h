@@ -61,6 +61,14 @@ class Canvas {
     // Text with its top-left corner at (x, y), opaque on the brush colour. UTF-8.
     virtual void textOut(int x, int y, std::string_view text) = 0;
     virtual void fillRect(const Rect& r) = 0;
+    // The window's own picture (the board picture as the window opened) back over r, where
+    // a drawing that covered it has gone. A canvas without a picture fills r white.
+    virtual void restorePicture(const Rect& r) {
+        const Colour brush = brushColour();
+        setBrushColour(colour::kWhite);
+        fillRect(r);
+        setBrushColour(brush);
+    }
     // Texts drawn one over the other at one point, each in its own size and colour; the
     // canvas is left in the last one's state. Drawing the same sequence again changes no
     // pixel, since every text is opaque, so a canvas may skip a repeat.
@@ -112,7 +120,7 @@ inline std::string statusBlank(int points, int pixels) {
 // Keeps every operation in order with the state it was made in.
 class RecordingCanvas : public Canvas {
   public:
-    enum class Kind { Text, Fill, Label };
+    enum class Kind { Text, Fill, Label, Picture };
     struct Op {
         Kind kind;
         int x = 0, y = 0;
@@ -130,6 +138,9 @@ class RecordingCanvas : public Canvas {
     }
     void fillRect(const Rect& r) override {
         m_ops.push_back(Op{Kind::Fill, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
+    }
+    void restorePicture(const Rect& r) override {
+        m_ops.push_back(Op{Kind::Picture, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
     }
     void setLabel(int n, std::string_view text) override {
         m_labels[n] = std::string(text);

@@ -167,8 +167,10 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
     canvas.setFontColour(colour::kCounter);
     const Rect list{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop};
     if (d.listNeedsAnalysed && m.analysedFlag == 0 && m.listShown) {
-        // No list now (ana16 after an abort, a display): the one of the run before goes.
-        canvas.fillRect(list);
+        // No list now (ana16 after an abort, ana16 and ana25 after a display or a load):
+        // the one of the run before goes, and the picture under it comes back (ana25's
+        // blank, clear and indicator boxes).
+        canvas.restorePicture(list);
         m.listShown = false;
     }
     if (!d.listNeedsAnalysed || m.analysedFlag == 1) {

@@ -227,6 +227,17 @@ TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
         }
         EXPECT_LT(fill, indexOfText(this->canvas, "5,9=5"));
     }
+    // The flag back to 0 (ana16's abort, a display, a load): the list drawn goes and the
+    // picture under it comes back, once; ana15 and ana28 go on listing.
+    this->m.analysedFlag = 0;
+    this->showProgress();
+    std::size_t restored = 0;
+    for (const Op& op : this->canvas.ops())
+        restored += op.kind == Kind::Picture && op.rect == p.list;
+    EXPECT_EQ(restored, p.listNeedsAnalysed ? 1u : 0u);
+    EXPECT_EQ(fillsOf(this->canvas, p.list).size(), p.listNeedsAnalysed ? 0u : 1u);
+    this->showProgress();
+    EXPECT_TRUE(opsOf(this->canvas, Kind::Picture).empty());
 }
 
 TYPED_TEST(LargeView, StackListFillsThreeColumns) {

@@ -292,11 +292,6 @@ void commonScript(Harness& h, const std::string& first, const std::string& stopp
     h.analyse(60);
     expectFresh(h, "中断", {}, Reference::RunEnd);
     h.load(other);
-    if (h.record.name() == std::string("ana25")) {
-        // The run's stack list was emptied white over the blank, clear and indicator boxes,
-        // which lie under it; the load lists nothing and gives no picture back there.
-        QEXPECT_FAIL("ana25", "the command boxes stay under the last run's list", Continue);
-    }
     expectFresh(h, "the load of another puzzle");
 }
 
