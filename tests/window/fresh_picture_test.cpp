@@ -1,11 +1,13 @@
 // Every program's window, driven through its own handlers by a script of user steps:
-// after each step the picture (board, palettes, status line) must be pixel for pixel the
-// one the display button draws on a fresh board picture for the same state. So no tail
-// of a longer status text stays beside a shorter one, no value of an earlier state
-// stays after an abort or a load, no sliver of an old colour or digit stays at a cell's
-// edge, and the selection indicator keeps its frame and nothing of an old number. A
-// genre switch after a run is compared with a fresh window that loaded the puzzle and
-// chose the genre without running it.
+// after each step the picture (board, palettes, status line) must be the one drawn for
+// the same state on a fresh board picture: the display button's, or after an abort the
+// run's own last drawing (which keeps the run's colours and clock), or after 詳細 the
+// last box pass's candidates with a full redraw. So no tail of a longer status text
+// stays beside a shorter one, no value or stack list of an earlier state stays after an
+// abort or a load, no sliver of an old colour or digit stays at a cell's edge, no
+// candidate of an earlier round stays, and the selection indicator keeps its frame and
+// nothing of an old number. A genre switch after a run is compared with a fresh window
+// that loaded the puzzle and chose the genre without running it.
 
 #include <QDir>
 #include <QElapsedTimer>
