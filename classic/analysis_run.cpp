@@ -80,6 +80,9 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     report.answer = fileCharacters(m, m.answerSlot);
     if (m.outcomeState == 0) {
         m.clearUpTo(m.workingSlot);
+        // Erased first, as the display button does: the values of the last round and the
+        // answers of the first phase are no longer in the model.
+        whiteOut(m, canvas);
         fullRedraw(m, canvas);
     } else {
         // Erased first: a disputed cell whose working value is empty would otherwise keep

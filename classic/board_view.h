@@ -77,8 +77,8 @@ inline void drawCellText(ClassicModel& m, Canvas& canvas, int column, int row, C
 // one beside it (the count falls from "仮定数897" to "仮定数0" at the end of a run).
 inline void drawStatusLine(ClassicModel& m, Canvas& canvas) {
     using D = ClassicDrawing;
-    m.currentTime = nowDays();
-    const int64_t seconds = wholeSecondsBetween(m.startTime, m.currentTime);
+    m.currentTime = m.clock();
+    const int64_t seconds = secondsSinceStart(m.startTime, m.currentTime);
     const int64_t count = assumptionCount(m);
     // Drawn again only when it reads differently: the count changes only with the first
     // four assumptions, the time once a second, and the redraw runs every round.

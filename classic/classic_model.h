@@ -4,14 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/board_model.h"
+#include "core/clock.h"
 
 namespace ana::classic {
 
 class ClassicModel : public BoardModel<ClassicVariant> {
   public:
     int assumptionLimit = 0;
+    // The clock as days with a fraction; tests put their own in, so pictures compare.
+    std::function<double()> clock = nowDays;
     // Per value: candidate cells in the current box, column and row of the last one.
     std::array<int32_t, 91> detailsCount{}, detailsColumn{}, detailsRow{};
 

@@ -128,6 +128,11 @@ void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged) {
             const int r = M::codeRow(m.boxMember(b, j));
             const int w = m.at(c, r, m.workingSlot);
             m.at(c, r, m.entrySlot) = static_cast<int16_t>(w);
+            // The cell's whole text area first: the two spaces cover only part of it, and
+            // the candidates of the round before, where they are no longer candidates,
+            // must not stay beside this round's.
+            canvas.setBrushColour(colour::kWhite);
+            canvas.fillRect(Rect{D::cellX(c), D::cellY(r), D::kTextAreaWidth, D::kTextAreaHeight});
             drawCellText(m, canvas, c, r, colour::kBlue, w == 0 ? text::kBlankCell : valueText(w));
             if (w != 0) continue;
             for (int v = 1; v <= kSide; ++v) {
@@ -158,7 +163,7 @@ void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged) {
 }
 
 IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
-    m.startTime = nowDays();
+    m.startTime = m.clock();
     m.tentativeFlag = 1;
     if (files.enabled) {
         if (IoResult r = writePuzzleFile(m); !r) return r;

@@ -39,7 +39,7 @@ IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std
             }
         }
     }
-    m.startTime = nowDays();
+    m.startTime = m.clock();
     fullRedraw(m, canvas);
     return result;
 }
@@ -65,7 +65,7 @@ IoResult saveRequest(ClassicModel& m, Canvas& canvas) {
 
 bool analyseRequest(ClassicModel& m) {
     m.tentativeFlag = 0;
-    m.startTime = nowDays();
+    m.startTime = m.clock();
     if (m.runningFlag != 0) return false;
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
@@ -75,6 +75,7 @@ bool analyseRequest(ClassicModel& m) {
 }
 
 void displayRequest(ClassicModel& m, Canvas& canvas) {
+    m.forgetShownStatus();  // the status line is drawn again too
     whiteOut(m, canvas);
     fullRedraw(m, canvas);
 }

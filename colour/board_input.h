@@ -30,8 +30,11 @@ struct ColourInput {
     int boardLeft, boardRight, boardTop, boardBottom;  // y: top <= y < bottom
     int clickX, clickY;  // column = (x - clickX) div pitch + 1, row likewise
     int fontSize;
-    Rect indicator;                              // the symbol indicator's face
-    int indicatorX, indicatorY, indicatorWideX;  // its text; wideX for 10..12
+    // The symbol indicator's face, the whole inside of its box, and its text: every value
+    // fits inside the face, 10..12 from wideX at their own smaller size, so a narrower
+    // value leaves nothing of a wider one and the box keeps its frame.
+    Rect indicator;
+    int indicatorX, indicatorY, indicatorWideX, indicatorWideSize;
 };
 
 // clang-format off
@@ -50,7 +53,7 @@ inline constexpr ColourInput kInputOf<9>{
     .clickX = 23, .clickY = 40,
     .fontSize = 25,
     .indicator = {483, 343, 35, 35},
-    .indicatorX = 490, .indicatorY = 345, .indicatorWideX = 490};
+    .indicatorX = 490, .indicatorY = 343, .indicatorWideX = 490, .indicatorWideSize = 25};
 // ana12c's picture is shifted 8 pixels up and left: 6 across and 25 down put every band
 // over its box of the picture.
 template <>
@@ -65,7 +68,7 @@ inline constexpr ColourInput kInputOf<12>{
     .clickX = 14, .clickY = 34,
     .fontSize = 18,
     .indicator = {490, 298, 29, 29},
-    .indicatorX = 498, .indicatorY = 299, .indicatorWideX = 491};
+    .indicatorX = 498, .indicatorY = 299, .indicatorWideX = 491, .indicatorWideSize = 16};
 // clang-format on
 
 // Cells of each colour 1..N as the colour layer holds them now.
@@ -136,7 +139,11 @@ void selectionDisplay(ColourModel<V>& m, Canvas& canvas, bool running, int colum
     }
     canvas.setBrushColour(D.paints[static_cast<size_t>(m.selectedColour)]);
     canvas.fillRect(in.indicator);
-    canvas.textOut(m.selectedValue >= 10 ? in.indicatorWideX : in.indicatorX, in.indicatorY, value);
+    const bool wide = m.selectedValue >= 10;
+    const int size = canvas.fontSize();
+    if (wide) canvas.setFontSize(in.indicatorWideSize);
+    canvas.textOut(wide ? in.indicatorWideX : in.indicatorX, in.indicatorY, value);
+    canvas.setFontSize(size);
     showColourCounts(m, canvas, running);
 }
 

@@ -16,19 +16,29 @@ namespace {
 // A line `width` wide centred on `at`: width 5 on 20 covers 18..22, width 1 on 16 is 16.
 int lineStart(int at, int width) { return at - width / 2; }
 
-void drawGrid(QPainter& p, const L::Picture& g) {
+}  // namespace
+
+QRegion gridLines(const layout::Picture& g) {
     const int last = g.first + g.pitch * g.side;
     const int from = lineStart(g.first, g.thick);
     const int length = last - g.first + g.thick;  // across the frame lines at both ends
+    QRegion lines;
     for (int k = 0; k <= g.side; ++k) {
         const int at = g.first + g.pitch * k;
         const bool edge = k == 0 || k == g.side;
         // Vertical lines part the columns, so their boxes go by the box width.
         const int across = edge || k % g.boxWidth == 0 ? g.thick : g.thin;
         const int down = edge || k % g.boxHeight == 0 ? g.thick : g.thin;
-        p.fillRect(lineStart(at, across), from, across, length, Qt::black);
-        p.fillRect(from, lineStart(at, down), length, down, Qt::black);
+        lines += QRect(lineStart(at, across), from, across, length);
+        lines += QRect(from, lineStart(at, down), length, down);
     }
+    return lines;
+}
+
+namespace {
+
+void drawGrid(QPainter& p, const L::Picture& g) {
+    for (const QRect& line : gridLines(g)) p.fillRect(line, Qt::black);
 }
 
 // The frame of a box whose edges the lines are centred on.

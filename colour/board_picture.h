@@ -2,6 +2,8 @@
 // The board picture of the colour windows, drawn by code from the window's layout table
 // when the window opens.
 
+#include <QRegion>
+
 class QPainter;
 
 namespace colour {
@@ -12,5 +14,9 @@ struct Picture;
 
 // Paints the whole bitmap in picture coordinates; the caller places it.
 void drawBoardPicture(QPainter& p, const layout::Picture& picture);
+
+// The grid's lines, frame included, in picture coordinates: what no cell's colour or
+// text may paint over, so a wide value or a cell's paint never eats into a line.
+QRegion gridLines(const layout::Picture& picture);
 
 }  // namespace colour

@@ -56,12 +56,39 @@ Rect backgroundRect(int column, int row, int bottom) {
     return Rect{x + D.backLeft, y + D.backTop, D.backRight - D.backLeft, bottom - D.backTop};
 }
 
+// The width of each place on the status line: the elapsed time starts this far right of
+// the solution counter.
+inline constexpr int kStatusPlaceWidth = 200;
+
+// A status text over a blank as wide as its place, on the window's white, so that a
+// shorter text leaves no tail of a longer one. The canvas keeps the text's size and colour.
+inline void statusText(Canvas& canvas, int x, int points, const std::string& s, Colour c) {
+    const std::string blank = statusBlank(points, kStatusPlaceWidth);
+    const StyledText texts[] = {{blank, points, c}, {s, points, c}};
+    canvas.setBrushColour(colour::kWhite);
+    canvas.textSequence(x, ColourDrawing::kStatusY, texts);
+}
+
+// The largest size a text on the status line takes: the blanks of the status reset
+// reach as high as any of them.
+template <class V>
+constexpr int statusBlankSize() {
+    return V::kProgram.counterSize > V::kDrawing.statusSize ? V::kProgram.counterSize
+                                                            : V::kDrawing.statusSize;
+}
+
+// Empties the labels and the status line, whatever size the canvas was left in, and the
+// stack. Font size and colour are left as they are.
 template <class V>
 void statusReset(ColourModel<V>& m, Canvas& canvas) {
     for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
-    canvas.setBrushColour(colour::kWhite);
-    canvas.textOut(ColourDrawing::kCounterX, ColourDrawing::kStatusY, text::kBlankStatus);
-    canvas.textOut(ColourDrawing::kElapsedX, ColourDrawing::kStatusY, text::kBlankStatus);
+    const int size = canvas.fontSize();
+    const Colour ink = canvas.fontColour();
+    for (const int x : {ColourDrawing::kCounterX, ColourDrawing::kElapsedX}) {
+        statusText(canvas, x, statusBlankSize<V>(), "", ink);
+    }
+    canvas.setFontSize(size);
+    canvas.setFontColour(ink);
     m.shownElapsed = -1;
     clearStack(m);
 }
@@ -125,16 +152,13 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
     }
     countColours(m);
     m.currentTime = m.clock();
-    const long long seconds = wholeSecondsBetween(m.startTime, m.currentTime);
+    const long long seconds = secondsSinceStart(m.startTime, m.currentTime);
     if (seconds != m.shownElapsed) {
         m.shownElapsed = seconds;
-        canvas.setFontSize(D.statusSize);
-        canvas.setFontColour(colour::kTimeGreen);
         // On the window's white below the board, not on the last cell's paint, where
         // green could not be read.
-        canvas.setBrushColour(colour::kWhite);
-        canvas.textOut(D.kElapsedX, D.kStatusY,
-                       text::kElapsed + std::to_string(seconds) + text::kSeconds);
+        statusText(canvas, D.kElapsedX, D.statusSize,
+                   text::kElapsed + std::to_string(seconds) + text::kSeconds, colour::kTimeGreen);
     }
     canvas.endUpdate();
 }
@@ -155,6 +179,7 @@ template <class V>
 void displayRequest(ColourModel<V>& m, Canvas& canvas) {
     if (m.runningFlag == 1) return;
     whiteOut(m, canvas);
+    m.shownElapsed = -1;  // the status line is drawn again too
     m.startTime = m.clock();
     fullRedraw(m, canvas);
 }

@@ -64,7 +64,9 @@ class ProgramOf : public ColourProgram {
         colour::chooseGenre(m_model, g);
         if (!redraw) return;
         // Whatever the last genre painted goes, so the board shows the colours as this
-        // genre shows them.
+        // genre shows them; the verdict and the status line of a run before go with it.
+        statusReset(m_model, canvas);
+        if (m_model.dirtyFlag == 1) canvas.setLabel(1, text::kEdited);
         whiteOut(m_model, canvas);
         redrawBoard(m_model, canvas);
     }

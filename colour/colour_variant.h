@@ -53,7 +53,9 @@ struct ColourDrawing {
     static constexpr int kStatusY = 410, kCounterX = 20, kElapsedX = 220;
     int pitch, textLeft, textTop;  // cell text position: pitch * (c - 1) + textLeft, ...
     int twoDigitShift;             // values from 10 on start this much further left
-    // The cell background and the white-out, relative to the text position.
+    // The cell background and the white-out, relative to the text position: the whole
+    // inside of the cell, up to its grid lines, so no paint or digit of an earlier board
+    // stays at a cell's edge (the lines are kept intact on the window).
     int backLeft, backTop, backRight, backBottom, whiteBottom;
     int valueSize, statusSize;
     bool plainHidesColours;           // ana9c: under 通常 colours show only after a run
@@ -97,7 +99,7 @@ struct Colour9 : VariantOf<kColour9> {
          "橙色が0か9でないです", "黄色が0か9でないです", "灰色が0か9でないです", "", "", ""},
         2, "", true, true, 15, true};
     static constexpr ColourDrawing kDrawing{
-        40, 27, 23, 0, -4, 0, 31, 35, 34, 25, 15, true, false,
+        40, 27, 23, 0, -5, -1, 32, 36, 36, 25, 15, true, false,
         {rgb(255, 255, 255), rgb(0xE8, 0xFF, 0xB0), rgb(0xC0, 0xFF, 0xD0), rgb(0xB8, 0xFF, 0xFF),
          rgb(0xE0, 0xC8, 0xFF), rgb(0xFF, 0xD0, 0xE8), rgb(0xFF, 0xB0, 0xB8), rgb(0xFF, 0xDC, 0x90),
          rgb(0xFF, 0xFF, 0xC0), rgb(0xE8, 0xE4, 0xE8), 0, 0, 0}};
@@ -117,7 +119,7 @@ struct Colour12 : VariantOf<kColour12> {
          "赤紫が0か12でないです", "紅色が0か12でないです", "灰色が0か12でないです"},
         1, "]", false, false, 0, false};
     static constexpr ColourDrawing kDrawing{
-        32, 18, 13, 7, -8, -3, 21, 26, 26, 18, 18, false, true,
+        32, 18, 13, 7, -9, -4, 22, 27, 27, 18, 18, false, true,
         {rgb(255, 255, 255), rgb(0xFF, 0x40, 0x40), rgb(0xFF, 0xA0, 0x40), rgb(0xFF, 0xFF, 0x40),
          rgb(0xA0, 0xFF, 0x40), rgb(0x40, 0xFF, 0x40), rgb(0x40, 0xFF, 0xFF), rgb(0x40, 0xA0, 0xFF),
          rgb(0x40, 0x40, 0xFF), rgb(0xA0, 0x40, 0xFF), rgb(0xFF, 0x40, 0xFF), rgb(0xFF, 0x40, 0xA0),

@@ -51,6 +51,8 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
         p.translate(-table.picture.shift, -table.picture.shift);
         drawBoardPicture(p, table.picture);
     });
+    surface().keepIntact(
+        gridLines(table.picture).translated(-table.picture.shift, -table.picture.shift));
     addControls(table.controls);
     control("Button5")->hide();
     if (auto* genres = control("GroupBox1")) {

@@ -28,10 +28,15 @@ void writeFullColourPattern(ColourModel<V>& m) {
     }
 }
 
-// The genre handler; the caller redraws the board afterwards.
+// The genre handler; the caller redraws the board afterwards. What a run found under
+// the genre before (its answers, its working values, its solutions) holds under other
+// rules no more, so it goes; the puzzle and its colours stay.
 template <class V>
 void chooseGenre(ColourModel<V>& m, Genre g) {
     m.genre = g;
+    m.clearUpTo(m.workingSlot);
+    m.solutionCount = 0;
+    m.finishedFlag = 0;
     if (g == Genre::FullColour) {
         m.patternFlag = 1;
         writeFullColourPattern(m);

@@ -61,6 +61,14 @@ class Canvas {
     // Text with its top-left corner at (x, y), opaque on the brush colour. UTF-8.
     virtual void textOut(int x, int y, std::string_view text) = 0;
     virtual void fillRect(const Rect& r) = 0;
+    // The window's own picture (the board picture as the window opened) back over r, where
+    // a drawing that covered it has gone. A canvas without a picture fills r white.
+    virtual void restorePicture(const Rect& r) {
+        const Colour brush = brushColour();
+        setBrushColour(colour::kWhite);
+        fillRect(r);
+        setBrushColour(brush);
+    }
     // Texts drawn one over the other at one point, each in its own size and colour; the
     // canvas is left in the last one's state. Drawing the same sequence again changes no
     // pixel, since every text is opaque, so a canvas may skip a repeat.
@@ -99,10 +107,20 @@ class NullCanvas : public Canvas {
     std::map<int, std::string> m_labels;
 };
 
+// A blank that clears one place of a status line before its text is drawn over it, so a
+// shorter text leaves nothing of a longer one: ideographic spaces, each as wide as the
+// font's pixel height, as many as fit in `pixels` at that point size (96 dpi).
+inline std::string statusBlank(int points, int pixels) {
+    const int em = (points * 96 + 36) / 72;
+    std::string blank;
+    for (int n = em > 0 ? pixels / em : 0; n > 0; --n) blank += "\u3000";
+    return blank;
+}
+
 // Keeps every operation in order with the state it was made in.
 class RecordingCanvas : public Canvas {
   public:
-    enum class Kind { Text, Fill, Label };
+    enum class Kind { Text, Fill, Label, Picture };
     struct Op {
         Kind kind;
         int x = 0, y = 0;
@@ -120,6 +138,9 @@ class RecordingCanvas : public Canvas {
     }
     void fillRect(const Rect& r) override {
         m_ops.push_back(Op{Kind::Fill, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
+    }
+    void restorePicture(const Rect& r) override {
+        m_ops.push_back(Op{Kind::Picture, 0, 0, {}, fontSize(), fontColour(), brushColour(), r, 0});
     }
     void setLabel(int n, std::string_view text) override {
         m_labels[n] = std::string(text);

@@ -187,6 +187,9 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     outcomeStep(m, canvas, options.files,
                 OutcomeRules{ana::text::kBlueIsTheAnswer, true, true, m.unitsInForce()});
     report.answer = fileCharacters(m, m.answerSlot);
+    // The last progress display draws even within the second of the one before: the
+    // list and the counter show the run as it ended, not as it stood a moment earlier.
+    m.lastShownSeconds = -1;
     if (m.outcomeState == 0) {
         m.clearUpTo(m.workingSlot);
         progressDisplay(m, canvas);

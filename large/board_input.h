@@ -41,6 +41,7 @@ void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool
             m.selectedSymbol = std::to_string(symbol);
             m.selectedValue = static_cast<int16_t>(symbol);
             canvas.setFontColour(ana::colour::kBlack);
+            if (symbol >= 10) canvas.setFontSize(in.indicatorWideSize);
             canvas.textOut(in.indicatorX, in.indicatorY, m.selectedSymbol);
         }
         break;

@@ -49,19 +49,46 @@ void drawValue(LargeModel<V>& m, Canvas& canvas, int column, int row, int value,
     canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), std::to_string(value));
 }
 
+// The width of each place on the status line: the next place starts this far right.
+inline constexpr int kStatusPlaceWidth = 200;
+
+// A status text over a blank as wide as its place, so that a shorter text leaves no
+// tail of a longer one ("経過時間0秒" over "経過時間123秒").
+template <class V>
+void statusText(Canvas& canvas, int x, const std::string& s, Colour c) {
+    constexpr LargeDrawing d = V::kDrawing;
+    static const std::string blank = statusBlank(d.statusSize, kStatusPlaceWidth);
+    const StyledText texts[] = {{blank, d.statusSize, c}, {s, d.statusSize, c}};
+    canvas.setBrushColour(ana::colour::kWhite);
+    canvas.textSequence(x, d.statusY, texts);
+}
+
 // Empties the labels, blanks the status line and the whole stack (and ana28's unit
-// weights and marks); the stack top stays.
+// weights and marks); the stack top stays. Each place is blanked at the size of its
+// texts, whatever size the canvas was left in, so nothing of them stays; the next
+// progress display draws the elapsed time again.
 template <class V>
 void statusReset(LargeModel<V>& m, Canvas& canvas) {
     constexpr LargeDrawing d = V::kDrawing;
     for (int n = 1; n <= 4; ++n) canvas.setLabel(n, "");
-    canvas.setBrushColour(ana::colour::kWhite);
     for (int x : {d.kCounterX, d.kElapsedX, d.kCountX}) {
-        canvas.textOut(x, d.statusY, text::kBlankStatus);
+        statusText<V>(canvas, x, "", ana::colour::kBlack);
     }
+    canvas.setFontSize(d.statusSize);
+    m.lastShownSeconds = -1;
     clearStack(m);
     m.unitWeights.fill(0);
     m.unitMarks.fill(0);
+}
+
+// Nothing drawn is known: every face is painted again by the next white-out or redraw
+// and the status line by the next progress display (a fresh picture, the display button).
+template <class V>
+void forgetShown(LargeModel<V>& m) {
+    for (auto& column : m.shownFaces) {
+        for (ShownFace& face : column) face = ShownFace{};
+    }
+    m.lastShownSeconds = -1;
 }
 
 template <class V>
@@ -122,19 +149,28 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
     constexpr LargeDrawing d = V::kDrawing;
     m.currentTime = m.clock();
     m.elapsedSeconds =
-        static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
+        static_cast<int>(secondsSinceStart(m.startTime, m.currentTime)) + m.elapsedOffset;
     if (m.elapsedSeconds == m.lastShownSeconds) return;
     m.lastShownSeconds = m.elapsedSeconds;
     canvas.beginUpdate();
+    // The counter's place blank while there is no solution, so it shows this run alone.
+    statusText<V>(canvas, d.kCounterX, m.solutionCount > 0 ? counterText(m.solutionCount) : "",
+                  colour::kCounter);
+    statusText<V>(canvas, d.kElapsedX, "経過時間" + std::to_string(m.elapsedSeconds) + "秒",
+                  colour::kTimeGreen);
     canvas.setBrushColour(ana::colour::kWhite);
-    canvas.setFontSize(d.statusSize);
-    canvas.setFontColour(colour::kTimeGreen);
-    canvas.textOut(d.kElapsedX, d.statusY, "経過時間" + std::to_string(m.elapsedSeconds) + "秒");
     canvas.setFontColour(colour::kCounter);
-    if (m.solutionCount > 0) canvas.textOut(d.kCounterX, d.statusY, counterText(m.solutionCount));
+    const Rect list{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop};
+    if (d.listNeedsAnalysed && m.analysedFlag == 0 && m.listShown) {
+        // No list now (ana16 after an abort, ana16 and ana25 after a display or a load):
+        // the one of the run before goes, and the picture under it comes back (ana25's
+        // blank, clear and indicator boxes).
+        canvas.restorePicture(list);
+        m.listShown = false;
+    }
     if (!d.listNeedsAnalysed || m.analysedFlag == 1) {
-        canvas.fillRect(
-            Rect{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop});
+        m.listShown = true;
+        canvas.fillRect(list);
         for (int p = 2; p <= m.stackTop; ++p) {
             const int32_t e = m.stack[p];
             canvas.setFontColour(colour::kRed);
@@ -173,7 +209,17 @@ void boardRedraw(LargeModel<V>& m, Canvas& canvas) {
             for (const ShownFace& step : steps) {
                 if (step.value > 0) last = &step;
             }
-            if (last == nullptr || *last == m.shownFaces[c][r]) continue;
+            if (last == nullptr) {
+                // Nothing to show: a value drawn there before (an assumption of the stack
+                // list, a layer cleared since) goes, as the display button's white-out
+                // takes it away.
+                constexpr ShownFace kWhiteFace{0, ana::colour::kWhite};
+                if (m.shownFaces[c][r] == kWhiteFace) continue;
+                paintFace<V>(canvas, c, r);
+                m.shownFaces[c][r] = kWhiteFace;
+                continue;
+            }
+            if (*last == m.shownFaces[c][r]) continue;
             for (const ShownFace& step : steps) {
                 if (step.value > 0) drawValue<V>(m, canvas, c, r, step.value, step.colour);
             }

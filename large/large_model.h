@@ -69,6 +69,7 @@ class LargeModel : public BoardModel<V> {
     // The faces as drawn, so that a board redraw draws only the faces that change: a
     // redraw at every solution would otherwise repaint the whole board each time.
     ShownFace shownFaces[V::kIndexRange][V::kIndexRange]{};
+    bool listShown = false;  // a stack list is on the picture
 };
 
 }  // namespace ana

@@ -118,9 +118,11 @@ struct LargeInput {
     int perColumn, bandTop, bandHeight;
     int blankLeft, blankRight, blankTop, blankBottom;
     int clearLeft, clearRight, clearTop, clearBottom;
+    // The indicator's fill is the whole inside of its box, so nothing of an earlier symbol
+    // stays there; every symbol fits inside it, two digits at their own smaller size.
     int indicatorLeft, indicatorTop, indicatorRight, indicatorBottom;  // client, right/bottom out
-    // client; the size is the largest whose two digits fit the indicator it is erased by
-    int indicatorX, indicatorY, indicatorSize;
+    int indicatorX, indicatorY, indicatorSize;                         // client
+    int indicatorWideSize;                                             // symbols from 10 on
 };
 inline constexpr int kFrameAcross = 5;
 inline constexpr int kFrameDown = 23;
@@ -134,7 +136,7 @@ struct Large15 : VariantOf<kLarge15> {
                                            {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
                                        8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
-                                       530, 436, 557, 460, 530, 436, 16};
+                                       530, 434, 558, 462, 530, 435, 19, 16};
 };
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
@@ -144,7 +146,7 @@ struct Large16 : VariantOf<kLarge16> {
                                            {310, 205, 100}, 22, true, true, true};
     static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
                                        8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
-                                       520, 270, 550, 297, 520, 270, 17};
+                                       518, 266, 551, 299, 520, 270, 20, 18};
 };
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
@@ -154,7 +156,7 @@ struct Large25 : VariantOf<kLarge25> {
                                            {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
                                        {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
-                                       530, 560, 421, 450, 532, 462, 558, 488, 532, 462, 15};
+                                       530, 560, 421, 450, 532, 462, 559, 489, 532, 462, 18, 16};
 };
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
@@ -164,7 +166,7 @@ struct Large28 : VariantOf<kLarge28> {
                                            {305, 110, -85}, 40, false, false, false};
     static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
                                        {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
-                                       600, 639, 405, 440, 532, 441, 557, 471, 532, 444, 15};
+                                       600, 639, 405, 440, 530, 440, 563, 473, 532, 444, 19, 18};
 };
 // clang-format on
 

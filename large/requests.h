@@ -73,10 +73,10 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
     m.currentTime = m.startTime;
     m.breakPeriod =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset) / 200;
-    if (V::kDrawing.loadRedraws || (chosen && namesBreakFile(*chosen))) {
-        progressDisplay(m, canvas);
-        boardRedraw(m, canvas);
-    }
+    // Every program ends the load with what the display button would draw: the elapsed
+    // time and every layer (the values drawn as read are left alone, as they show already).
+    progressDisplay(m, canvas);
+    boardRedraw(m, canvas);
     return result;
 }
 
@@ -126,6 +126,7 @@ bool analyseRequest(LargeModel<V>& m) {
 template <class V>
 void displayRequest(LargeModel<V>& m, Canvas& canvas) {
     m.analysedFlag = 0;
+    forgetShown(m);  // everything is drawn again, whatever the board is thought to show
     whiteOut(m, canvas);
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);

@@ -30,6 +30,11 @@ class FrameCanvas : public ana::Canvas {
     void textOut(int x, int y, std::string_view text) override;
     void textSequence(int x, int y, std::span<const ana::StyledText> texts) override;
     void fillRect(const ana::Rect& r) override;
+    // Rare (a stack list going): everything kept goes first, so the order holds.
+    void restorePicture(const ana::Rect& r) override {
+        flush();
+        m_picture.restorePicture(r);
+    }
     void setLabel(int n, std::string_view text) override { m_picture.setLabel(n, text); }
     void endUpdate() override;
     // Hands everything kept to the picture.

@@ -201,6 +201,15 @@ void ImageSurface::fillRect(const QRect& r, ana::Colour brush) {
     if (m_queued.size() >= kMaxQueued) flushLocked();
 }
 
+void ImageSurface::restorePicture(const QRect& r) {
+    std::lock_guard lock(m_mutex);
+    ++m_painted;
+    markDirty(r);
+    settle(r, ~uint64_t{0});
+    m_queued.push_back(Queued{false, r.topLeft(), {}, kPicturePoints, 0, 0, r});
+    if (m_queued.size() >= kMaxQueued) flushLocked();
+}
+
 void ImageSurface::drawPart(const QRect& bounds, std::span<const Drawing> drawings) {
     std::lock_guard lock(m_mutex);
     m_painted += drawings.size();
@@ -276,6 +285,8 @@ void ImageSurface::paintWork(const std::vector<Queued>& work) {
         const QImage* image = op.isText ? textImage(op, area) : nullptr;
         if (image) {
             p.drawImage(area.topLeft(), *image);
+        } else if (!op.isText && op.points == kPicturePoints) {
+            p.drawImage(area.topLeft(), m_picture, area);
         } else {
             p.fillRect(area, toQColor(op.brush));
         }
@@ -385,6 +396,7 @@ void ImageSurface::paint(const std::function<void(QPainter&)>& draw) {
         QPainter p(&m_image);
         draw(p);
     }
+    m_picture = m_image.copy();
     m_points.clear();
     m_tiles.clearKeys();
     markDirty(QRect(QPoint(0, 0), m_size));

@@ -110,6 +110,8 @@ class ImageSurface {
     void textOut(int x, int y, std::string_view text, int points, ana::Colour fontColour,
                  ana::Colour brush, FontCache& fonts, bool held = false);
     void fillRect(const QRect& r, ana::Colour brush);
+    // The picture as the last free drawing (paint) left it, back over r.
+    void restorePicture(const QRect& r);
     // A drawing measured already, by a pen that holds drawings back (FrameCanvas).
     struct Drawing {
         bool isText;
@@ -136,7 +138,8 @@ class ImageSurface {
     // Holds the surface for a run of drawings by one thread, so they take the lock once.
     void beginUpdate() { m_mutex.lock(); }
     void endUpdate() { m_mutex.unlock(); }
-    // Free drawing (the board picture at start-up); forgets the remembered texts.
+    // Free drawing (the board picture at start-up); forgets the remembered texts. What it
+    // leaves is the picture restorePicture gives back.
     void paint(const std::function<void(QPainter&)>& draw);
 
     // The parts changed since the last call (empty if none), for the window's repaint:
@@ -202,6 +205,8 @@ class ImageSurface {
     // text whose ink reaches outside its extent, which is drawn directly.
     const QImage* textImage(const Queued& op, const QRect& area);
 
+    // A queued fill of this size gives the picture back instead of the brush.
+    static constexpr int kPicturePoints = -1;
     // Bounds the queue when nobody looks at the picture for a long time.
     static constexpr size_t kMaxQueued = 4096;
 
@@ -211,6 +216,7 @@ class ImageSurface {
     mutable std::recursive_mutex m_mutex;
     std::mutex m_imageMutex;  // the pixels; taken after m_mutex when both are held
     QImage m_image;
+    QImage m_picture;  // as paint left it, with the image lock held
     // Remembered points never overlap one another or anything queued after them: a
     // drawing that overlaps one first queues its waiting texts and forgets it.
     PointMap<PointTexts> m_points;
@@ -266,6 +272,9 @@ class ImageCanvas : public ana::Canvas {
     }
     void fillRect(const ana::Rect& r) override {
         m_surface.fillRect(QRect(r.left, r.top, r.width, r.height), brushColour());
+    }
+    void restorePicture(const ana::Rect& r) override {
+        m_surface.restorePicture(QRect(r.left, r.top, r.width, r.height));
     }
     void setLabel(int n, std::string_view text) override { m_surface.setLabel(n, text); }
     void beginUpdate() override {

@@ -53,7 +53,21 @@ class LargeView : public ::testing::Test, public LargeFixture<V> {
 };
 TYPED_TEST_SUITE(LargeView, Programs, testing::ProgramName);
 
-const std::string kBlankStatus = "          \u3000         ";
+// What a place of the status line ends up showing: the texts drawn at (x, y) are a blank
+// as wide as the place, at the status size on white, then the text itself.
+template <class V>
+std::string statusPlaceShows(const RecordingCanvas& canvas, int x) {
+    constexpr testing::Program p = program<V>();
+    const auto texts = canvas.textsAt(x, p.statusY);
+    EXPECT_EQ(texts.size(), 2u) << x;
+    if (texts.size() != 2u) return "?";
+    EXPECT_EQ(texts[0].text, statusBlank(p.statusSize, large::kStatusPlaceWidth)) << x;
+    for (const auto& t : texts) {
+        EXPECT_EQ(t.fontSize, p.statusSize) << x;
+        EXPECT_EQ(t.brushColour, ana::colour::kWhite) << x;
+    }
+    return texts[1].text;
+}
 
 TYPED_TEST(LargeView, StatusResetEmptiesLabelsBlanksTheStatusLineAndTheStack) {
     constexpr int y = program<TypeParam>().statusY;
@@ -67,13 +81,10 @@ TYPED_TEST(LargeView, StatusResetEmptiesLabelsBlanksTheStatusLineAndTheStack) {
 
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(this->canvas.label(n), "") << n;
     EXPECT_EQ(this->canvas.label(5), "x");
-    const auto texts = opsOf(this->canvas, Kind::Text);
-    ASSERT_EQ(texts.size(), 3u);
-    const int xs[] = {20, 220, 420};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(std::tie(texts[i].x, texts[i].y), std::tie(xs[i], y));
-        EXPECT_EQ(texts[i].text, kBlankStatus);
-    }
+    // Every place blanked whole, at the size of its texts, so no tail of one stays.
+    EXPECT_EQ(opsOf(this->canvas, Kind::Text).size(), 6u);
+    for (int x : {20, 220, 420}) EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, x), "");
+    EXPECT_EQ(y, program<TypeParam>().statusY);
     EXPECT_TRUE(opsOf(this->canvas, Kind::Fill).empty());
     for (int32_t e : this->m.stack) EXPECT_EQ(e, 0);
     EXPECT_EQ(this->m.stackTop, 4);
@@ -135,7 +146,7 @@ TYPED_TEST(LargeView, ClearBoardEmptiesEveryLayerButKeepsTheSelectionAndFlags) {
     EXPECT_EQ(m.tentativeFlag, 0);
     EXPECT_EQ(m.stack[3], 0);
     EXPECT_EQ(this->canvas.label(2), "");
-    EXPECT_EQ(this->canvas.textsAt(420, program<TypeParam>().statusY).size(), 1u);
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 420), "");
     EXPECT_EQ(opsOf(this->canvas, Kind::Fill).size(), static_cast<std::size_t>(n * n));
     EXPECT_EQ(m.selectedValue, 4);
     EXPECT_EQ(m.dirtyFlag, 1);
@@ -154,16 +165,11 @@ TYPED_TEST(LargeView, ProgressShowsElapsedSecondsAndTheSolutionCounter) {
     this->advance(7.5);
     progressDisplay(m, this->canvas);
 
-    const auto time = this->canvas.textsAt(220, p.statusY);
-    ASSERT_EQ(time.size(), 1u);
-    EXPECT_EQ(time[0].text, "経過時間10秒");  // whole seconds, the offset added
-    EXPECT_EQ(time[0].fontColour, 0x00CC00u);
-    EXPECT_EQ(time[0].fontSize, p.statusSize);
-    const auto counter = this->canvas.textsAt(20, p.statusY);
-    ASSERT_EQ(counter.size(), 1u);
-    EXPECT_EQ(counter[0].text, "仮定法2回目");
-    EXPECT_EQ(counter[0].fontColour, 0x2288CCu);
-    EXPECT_EQ(counter[0].fontSize, p.statusSize);
+    // whole seconds, the offset added
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 220), "経過時間10秒");
+    EXPECT_EQ(this->canvas.textsAt(220, p.statusY).back().fontColour, 0x00CC00u);
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 20), "仮定法2回目");
+    EXPECT_EQ(this->canvas.textsAt(20, p.statusY).back().fontColour, 0x2288CCu);
     EXPECT_EQ(m.elapsedSeconds, 10);
 
     // No solution yet: no counter.
@@ -171,8 +177,8 @@ TYPED_TEST(LargeView, ProgressShowsElapsedSecondsAndTheSolutionCounter) {
     this->advance(1.0);
     this->canvas.clearOps();
     progressDisplay(m, this->canvas);
-    EXPECT_EQ(this->canvas.textsAt(220, p.statusY).at(0).text, "経過時間11秒");
-    EXPECT_TRUE(this->canvas.textsAt(20, p.statusY).empty());
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 220), "経過時間11秒");
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 20), "");
 }
 
 TYPED_TEST(LargeView, ProgressDrawsAtMostOncePerSecond) {
@@ -194,7 +200,7 @@ TYPED_TEST(LargeView, ProgressDrawsAtMostOncePerSecond) {
 
     this->advance(0.5);
     progressDisplay(m, this->canvas);
-    EXPECT_EQ(this->canvas.textsAt(20, program<TypeParam>().statusY).at(0).text, "仮定法5回目");
+    EXPECT_EQ(statusPlaceShows<TypeParam>(this->canvas, 20), "仮定法5回目");
 }
 
 TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
@@ -221,6 +227,17 @@ TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
         }
         EXPECT_LT(fill, indexOfText(this->canvas, "5,9=5"));
     }
+    // The flag back to 0 (ana16's abort, a display, a load): the list drawn goes and the
+    // picture under it comes back, once; ana15 and ana28 go on listing.
+    this->m.analysedFlag = 0;
+    this->showProgress();
+    std::size_t restored = 0;
+    for (const Op& op : this->canvas.ops())
+        restored += op.kind == Kind::Picture && op.rect == p.list;
+    EXPECT_EQ(restored, p.listNeedsAnalysed ? 1u : 0u);
+    EXPECT_EQ(fillsOf(this->canvas, p.list).size(), p.listNeedsAnalysed ? 0u : 1u);
+    this->showProgress();
+    EXPECT_TRUE(opsOf(this->canvas, Kind::Picture).empty());
 }
 
 TYPED_TEST(LargeView, StackListFillsThreeColumnsAndListsNoMoreThanTheyHold) {

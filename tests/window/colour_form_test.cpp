@@ -40,8 +40,9 @@ template <class V>
 struct Window {
     static constexpr ana::colour::ColourInput in = ana::colour::kInputOf<V::kSide>;
     QTemporaryDir dir;
-    ana::colour::ProgramOf<V> program{dir.path().toStdString() + "/解析",
-                                      dir.path().toStdString() + "/解析/" + V::kDescription.saveFolder};
+    ana::colour::ProgramOf<V> program{
+        dir.path().toStdString() + "/解析",
+        dir.path().toStdString() + "/解析/" + V::kDescription.saveFolder};
     platform::ScriptedDialogs dialogs;
     TForm1 form;
     Window() : form(program, tableOf<V>(), dialogs) {
@@ -436,8 +437,9 @@ void ColourFormTest::enterAndEscapePressAnalyse() {
     w12.chooseGenre(Genre::TwoTone);
     w12.pickColour(2);
     w12.clickCell(1, 1);
+    const QString before = w12.label(3);
     QTest::keyClick(&w12.form, Qt::Key_Escape);
-    QCOMPARE(w12.label(3), QStringLiteral(" "));
+    QCOMPARE(w12.label(3), before);
 }
 
 // A jigsaw painted region by region, its givens entered with painting off, saved, loaded

@@ -224,7 +224,8 @@ void expectValuesFitTheirPlaces(platform::FontCache& fonts) {
         const std::string text = std::to_string(v);
         const QRect value = fonts.extent(face.x(), face.y(), d.valueSize, text);
         QVERIFY2(face.contains(value), (V::kDescription.program + (" value " + text)).c_str());
-        const QRect symbol = fonts.extent(in.indicatorX, in.indicatorY, in.indicatorSize, text);
+        const QRect symbol = fonts.extent(in.indicatorX, in.indicatorY,
+                                          v >= 10 ? in.indicatorWideSize : in.indicatorSize, text);
         QVERIFY2(indicator.contains(symbol),
                  (V::kDescription.program + (" symbol " + text)).c_str());
     }

@@ -35,9 +35,16 @@ bool containsColour(const QImage& image, const QRect& area, QColor colour) {
 
 // The texts the programs draw on their pictures, and the sizes they draw them in.
 std::vector<std::string> drawnTexts() {
-    std::vector<std::string> texts = {"  ", "経過時間0秒", "経過時間12345秒", "仮定数897",
-                                      "仮定数3120105", "仮定法12回目", "表示", "空白",
-                                      "          \u3000         ", "赤色はＮＧ：青・緑はＯＫ"};
+    std::vector<std::string> texts = {"  ",
+                                      "経過時間0秒",
+                                      "経過時間12345秒",
+                                      "仮定数897",
+                                      "仮定数3120105",
+                                      "仮定法12回目",
+                                      "表示",
+                                      "空白",
+                                      "          \u3000         ",
+                                      "赤色はＮＧ：青・緑はＯＫ"};
     for (int v = 0; v <= 28; ++v) texts.push_back(std::to_string(v));
     return texts;
 }
@@ -71,6 +78,7 @@ class PlatformTest : public QObject {
     void idleWindowNeverWakesToRepaint();
     void drawingsBetweenTwoRepaintsAreRepaintedOnce();
     void keptPartsSurviveTextsAndFills();
+    void restoredPictureComesBackInOrder();
     void clicksOnTheWindowAndPictureGoToFormClick();
     void pointsConvertAt96Dpi();
     void textWidthsAreThoseOfTheShapedText();
@@ -424,6 +432,29 @@ void PlatformTest::drawingsBetweenTwoRepaintsAreRepaintedOnce() {
     QCOMPARE(form.grab().toImage().pixelColor(205, 55), QColor(Qt::blue));
 }
 
+// A part of the picture given back shows the picture as painted, not the drawings that
+// covered it, from either pen, and a drawing after it stays on top.
+void PlatformTest::restoredPictureComesBackInOrder() {
+    platform::ImageSurface surface(QSize(100, 100), kFont);
+    surface.paint([](QPainter& p) { p.fillRect(QRect(0, 0, 100, 50), Qt::green); });
+    platform::ImageCanvas canvas(surface, kFont);
+    platform::FrameCanvas worker(canvas, kFont);
+    for (ana::Canvas* pen :
+         {static_cast<ana::Canvas*>(&canvas), static_cast<ana::Canvas*>(&worker)}) {
+        pen->setBrushColour(ana::colour::kRed);
+        pen->fillRect({0, 0, 100, 100});
+        pen->restorePicture({0, 0, 100, 60});
+        pen->setBrushColour(ana::colour::kCyan);
+        pen->fillRect({0, 55, 10, 10});
+        worker.flush();
+        const QImage image = surface.snapshot();
+        QCOMPARE(image.pixelColor(50, 20), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(50, 55), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(50, 70), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(5, 57), QColor(Qt::cyan));
+    }
+}
+
 // Texts and fills never paint over the kept parts of the picture (a board's lines);
 // the rest of what they cover is painted as before.
 void PlatformTest::keptPartsSurviveTextsAndFills() {
@@ -474,8 +505,8 @@ void PlatformTest::textWidthsAreThoseOfTheShapedText() {
     platform::FontCache fonts(kFont);
     const std::vector<std::string> texts = drawnTexts();
     for (const int points : kDrawnSizes) {
-        const QFontMetrics metrics(platform::fontWithPixelHeight(kFont,
-                                                                 platform::pixelsFromPoints(points)));
+        const QFontMetrics metrics(
+            platform::fontWithPixelHeight(kFont, platform::pixelsFromPoints(points)));
         for (const std::string& t : texts) {
             QVERIFY2(fonts.width(points, t) == metrics.horizontalAdvance(QString::fromStdString(t)),
                      (std::to_string(points) + " " + t).c_str());
@@ -492,8 +523,7 @@ void PlatformTest::textsLookAsQtDrawsThem() {
     const std::pair<ana::Colour, ana::Colour> colours[] = {
         {kRed, kWhite}, {kBlack, kWhite}, {kBlue, kCyan}, {kCountBrown, kWhite}};
     for (const int points : kDrawnSizes) {
-        const QFont font =
-            platform::fontWithPixelHeight(kFont, platform::pixelsFromPoints(points));
+        const QFont font = platform::fontWithPixelHeight(kFont, platform::pixelsFromPoints(points));
         const QFontMetrics metrics(font);
         for (const std::string& t : drawnTexts()) {
             for (const auto& [pen, brush] : colours) {
