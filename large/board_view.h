@@ -142,6 +142,23 @@ bool listPlace(int p, int& x, int& y) {
     return p <= d.listLast;
 }
 
+template <class V>
+constexpr Rect listRect() {
+    constexpr LargeDrawing d = V::kDrawing;
+    return Rect{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop};
+}
+
+// No list now (ana16 after an abort, ana16 and ana25 after a display, a load or a save):
+// the one of the run before goes, and the picture under it comes back (ana25's blank,
+// clear and indicator boxes).
+template <class V>
+void dropListIfNotAnalysed(LargeModel<V>& m, Canvas& canvas) {
+    if (V::kDrawing.listNeedsAnalysed && m.analysedFlag == 0 && m.listShown) {
+        canvas.restorePicture(listRect<V>());
+        m.listShown = false;
+    }
+}
+
 // Draws at most once per elapsed second, however often it is called.
 template <class V>
 void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
@@ -160,14 +177,8 @@ void progressDisplay(LargeModel<V>& m, Canvas& canvas) {
                   colour::kTimeGreen);
     canvas.setBrushColour(ana::colour::kWhite);
     canvas.setFontColour(colour::kCounter);
-    const Rect list{d.listLeft, d.listTop, d.listRight - d.listLeft, d.listBottom - d.listTop};
-    if (d.listNeedsAnalysed && m.analysedFlag == 0 && m.listShown) {
-        // No list now (ana16 after an abort, ana16 and ana25 after a display or a load):
-        // the one of the run before goes, and the picture under it comes back (ana25's
-        // blank, clear and indicator boxes).
-        canvas.restorePicture(list);
-        m.listShown = false;
-    }
+    const Rect list = listRect<V>();
+    dropListIfNotAnalysed(m, canvas);
     if (!d.listNeedsAnalysed || m.analysedFlag == 1) {
         m.listShown = true;
         canvas.fillRect(list);

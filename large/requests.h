@@ -86,6 +86,8 @@ template <class V>
 IoResult saveRequest(LargeModel<V>& m, Canvas& canvas) {
     statusReset(m, canvas);
     m.analysedFlag = 0;
+    // The save empties the stack, so a list that needs the analysed flag goes with it.
+    dropListIfNotAnalysed(m, canvas);
     m.tentativeFlag = 0;
     if (m.dirtyFlag == 1) {
         if (IoResult r = writePuzzleFile(m); !r) {

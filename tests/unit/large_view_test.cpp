@@ -238,6 +238,15 @@ TYPED_TEST(LargeView, StackListNeedsTheAnalysedFlagOnlyInAna16AndAna25) {
     EXPECT_EQ(fillsOf(this->canvas, p.list).size(), p.listNeedsAnalysed ? 0u : 1u);
     this->showProgress();
     EXPECT_TRUE(opsOf(this->canvas, Kind::Picture).empty());
+    // A save after a run takes the flag away too: its list goes at once, not at the next
+    // display.
+    this->m.analysedFlag = 1;
+    this->showProgress();
+    this->canvas.clearOps();
+    (void)large::saveRequest(this->m, this->canvas);
+    std::size_t dropped = 0;
+    for (const Op& op : this->canvas.ops()) dropped += op.kind == Kind::Picture && op.rect == p.list;
+    EXPECT_EQ(dropped, p.listNeedsAnalysed ? 1u : 0u);
 }
 
 TYPED_TEST(LargeView, StackListFillsThreeColumnsAndListsNoMoreThanTheyHold) {
