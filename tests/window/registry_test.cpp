@@ -14,6 +14,24 @@
 #include "programs/registry.h"
 #include "tools/batch.h"
 
+namespace {
+
+// A program's window over a save folder of its own, as the program starts it.
+struct Opened {
+    explicit Opened(const char* name) : record(*ana::findProgram(name)) {
+        program = record.make(root, root + "/" + record.saveFolder());
+        form = openWindow(record, *program, dialogs);
+    }
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const ana::ProgramRecord& record;
+    std::unique_ptr<ana::Program> program;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ProgramForm> form;
+};
+
+}  // namespace
+
 class RegistryTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
@@ -52,12 +70,11 @@ class RegistryTest : public QObject {
         const Case cases[] = {{unique9, "唯一解です"},
                               {twoSolutions, "解が2つ以上あります"},
                               {none, "解がありません"}};
-        QTemporaryDir dir;
-        const std::string root = dir.path().toStdString();
-        const ana::ProgramRecord& r = *ana::findProgram("ana9x9");
-        const auto program = r.make(root, root + "/数独");
-        platform::ScriptedDialogs dialogs;
-        const auto form = openWindow(r, *program, dialogs);
+        Opened w("ana9x9");
+        const std::string& root = w.root;
+        auto& dialogs = w.dialogs;
+        auto& program = w.program;
+        auto& form = w.form;
         form->show();
         auto* line = form->control<QLabel>("ExactLine");
         for (const Case& c : cases) {
@@ -108,38 +125,33 @@ class RegistryTest : public QObject {
             std::string why;
             const std::string bytes = anabatch::puzzleFileFromText(r, text, why);
             QVERIFY2(why.empty(), why.c_str());
-            QTemporaryDir dir;
-            const std::string root = dir.path().toStdString();
-            const auto program = r.make(root, root + "/" + r.saveFolder());
-            const std::string path = root + "/puzzle.txt";
+            Opened w(c.program);
+            const std::string path = w.root + "/puzzle.txt";
             QVERIFY(ana::writeFileAtomically(path, bytes));
-            platform::ScriptedDialogs dialogs;
-            const auto form = openWindow(r, *program, dialogs);
-            form->Button6Click();
-            dialogs.openAnswers.push_back(path);
-            form->Button3Click();
-            form->Button1Click();
-            QTRY_COMPARE_WITH_TIMEOUT(program->runningFlag().load(), uint8_t{0}, 20000);
-            form->joinWorker();
-            QVERIFY2(!program->facts().stopped, c.program);
-            QCOMPARE(program->facts().breakFile, std::string());
+            w.form->Button6Click();
+            w.dialogs.openAnswers.push_back(path);
+            w.form->Button3Click();
+            w.form->Button1Click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.program->runningFlag().load(), uint8_t{0}, 20000);
+            w.form->joinWorker();
+            QVERIFY2(!w.program->facts().stopped, c.program);
+            QCOMPARE(w.program->facts().breakFile, std::string());
         }
     }
 
     // The line under the picture names the last file written or renamed and its folder:
     // a save, the edited puzzle a run writes, a break file, the verdict's rename.
     void fileLineNamesTheLastFileWritten() {
-        QTemporaryDir dir;
-        const std::string root = dir.path().toStdString();
-        const ana::ProgramRecord& r = *ana::findProgram("ana9x9");
-        const auto program = r.make(root, root + "/数独");
-        platform::ScriptedDialogs dialogs;
-        const auto form = openWindow(r, *program, dialogs);
+        Opened w("ana9x9");
+        const std::string& root = w.root;
+        auto& dialogs = w.dialogs;
+        auto& program = w.program;
+        auto& form = w.form;
         auto* line = form->control<QLabel>("FileLine");
         QVERIFY(line->text().isEmpty());
         // The folder is there before anything is saved, for the first load to open in.
         QVERIFY(QFileInfo(QString::fromStdString(root + "/数独")).isDir());
-        const QString folder = QStringLiteral("（") + dir.path() + QStringLiteral("/数独）");
+        const QString folder = QStringLiteral("（") + w.dir.path() + QStringLiteral("/数独）");
 
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(437, 37));
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(37, 37));
@@ -167,18 +179,17 @@ class RegistryTest : public QObject {
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
 
         // A break file of ana16, written as 中断 stops a run on an empty board.
-        const ana::ProgramRecord& r16 = *ana::findProgram("ana16");
-        const auto program16 = r16.make(root, root + "/" + r16.saveFolder());
-        const auto form16 = openWindow(r16, *program16, dialogs);
-        form16->Button1Click();
-        form16->Button6Click();
-        QTRY_COMPARE(program16->runningFlag().load(), uint8_t{0});
-        form16->joinWorker();
-        const QString breakFile = QFileInfo(QString::fromStdString(program16->facts().breakFile)).fileName();
+        Opened w16("ana16");
+        w16.form->Button1Click();
+        w16.form->Button6Click();
+        QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
+        w16.form->joinWorker();
+        const QString breakFile =
+            QFileInfo(QString::fromStdString(w16.program->facts().breakFile)).fileName();
         QVERIFY(breakFile.startsWith('B'));
-        QTRY_COMPARE(form16->control<QLabel>("FileLine")->text(),
+        QTRY_COMPARE(w16.form->control<QLabel>("FileLine")->text(),
                      QStringLiteral("保存しました：") + breakFile + QStringLiteral("（") +
-                         QString::fromStdString(root + "/" + r16.saveFolder()) + QStringLiteral("）"));
+                         QString::fromStdString(w16.program->saveFolder()) + QStringLiteral("）"));
     }
 
   private:
