@@ -12,6 +12,7 @@
 #include "colour/propagation.h"
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
+#include "core/hardware.h"
 #include "core/outcome.h"
 #include "core/search.h"
 
@@ -83,7 +84,7 @@ void addUnitMasks(const ColourModel<V>& m, unsigned kinds, CheckBoard<V>& b) {
 // changes nothing outside its own box, so its boxes may be taken one by one; pointing
 // for a value acts on the boxes after it, so it runs in the given order.
 template <class V>
-void boxTechniques(ColourModel<V>& m, CheckBoard<V>& b) {
+ANA_POPCOUNT_CLONES void boxTechniques(ColourModel<V>& m, CheckBoard<V>& b) {
     constexpr int n = V::kSide, w = V::kBoxWidth;
     constexpr int bands = n / V::kBoxHeight, stacks = n / V::kBoxWidth;
     const RegionUnits<V>& units = m.units;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/assumption_stack.h"
+#include "core/hardware.h"
 #include "core/outcome.h"
 #include "core/search.h"
 #include "core/solutions.h"
@@ -86,7 +87,7 @@ namespace detail {
 
 // Deductions and the duplicate scan of one check on the working layer; true on a clash.
 template <class V>
-bool deduceAndScan(LargeModel<V>& m) {
+ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
     static constexpr BandTables<V> kT{};
     constexpr int n = V::kSide;
     constexpr int across = BandTables<V>::kAcross;
