@@ -9,6 +9,8 @@
 // through the working layer, so two placements can meet in one unit. The duplicate
 // scans of the check catch that.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "core/marks.h"
@@ -155,13 +157,126 @@ void propagationPass(LargeModel<V>& m) {
 
 // The first phase: passes until one changes nothing, at most the program's limit. A
 // pass that meets any pointing pattern reports a change, so this often runs to the limit.
+//
+// The passes above, on masks: each cell's flags 0..N as the bits of one word, read from
+// the records once and written back once, since nothing else reads the flags in between.
+// The same loops in the same order make the same placements and leave the same records,
+// without a pass over the records for every value of every cell.
 template <class V>
 void firstPhase(LargeModel<V>& m) {
+    constexpr int n = V::kSide;
+    constexpr LargeRulesTable t = V::kRules;
+    const int w = m.workingSlot;
+    uint32_t flags[n + 1][n + 1]{};  // [column][row], bit v: flag v
+    int work[n + 1][n + 1]{};
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            for (int v = 0; v <= n; ++v) flags[c][r] |= uint32_t{m.at(c, r, v) != 0} << v;
+            work[c][r] = m.at(c, r, w);
+        }
+    }
+    uint32_t read[n + 1][n + 1];
+    std::copy(&flags[0][0], &flags[0][0] + (n + 1) * (n + 1), &read[0][0]);
+    const Units<V>& units = Units<V>::table();
+    const unsigned inForce = m.unitsInForce();
+    auto place = [&](int c, int r, int v) {
+        work[c][r] = v;
+        m.at(c, r, w) = static_cast<int16_t>(v);
+        m.changedFlag = 2;
+    };
+    auto closed = [&](int c, int r, int v) { return (flags[c][r] >> v & 1) || work[c][r] != 0; };
+
     m.changedFlag = 2;
-    for (int pass = 0; pass < V::kRules.passLimit; ++pass) {
+    for (int pass = 0; pass < t.passLimit; ++pass) {
         if (m.changedFlag != 2) break;
         m.changedFlag = 0;
-        propagationPass(m);
+        // Rows, columns, boxes and the diagonals in force; an empty cell marks flag 0.
+        for (int u = 1; u <= Units<V>::kCount; ++u) {
+            if (!(Units<V>::kindOf(u) & inForce)) continue;
+            uint32_t used = 0;
+            for (const CellRef& a : units.members(u)) used |= 1u << work[a.column][a.row];
+            for (const CellRef& a : units.members(u)) flags[a.column][a.row] |= used;
+        }
+        // Hidden singles.
+        for (int v = 1; v <= n; ++v) {
+            forBandBoxes<V>([&](int i, int j) {
+                int count = 0, lastC = 0, lastR = 0;
+                forBoxCells<V>(i, j, [&](int c, int r) {
+                    if (closed(c, r, v)) {
+                        ++count;
+                    } else {
+                        lastC = c;
+                        lastR = r;
+                    }
+                });
+                if (count == n - 1) place(lastC, lastR, v);
+            });
+        }
+        // Pointing.
+        for (int v = 1; v <= n; ++v) {
+            const uint32_t bit = 1u << v;
+            forBandBoxes<V>([&](int i, int j) {
+                int count = 0, listed = 0;
+                int cols[n], rows[n];
+                forBoxCells<V>(i, j, [&](int c, int r) {
+                    if (closed(c, r, v)) {
+                        ++count;
+                    } else if (listed < t.passList) {
+                        cols[listed] = c;
+                        rows[listed] = r;
+                        ++listed;
+                    }
+                });
+                const int k = n - count;
+                if (k > listed) return;
+                bool oneRow = true, oneColumn = true;
+                for (int s = 1; s < k; ++s) {
+                    oneRow &= rows[s] == rows[0];
+                    oneColumn &= cols[s] == cols[0];
+                }
+                if ((t.passRow >> k & 1) && oneRow) {
+                    m.changedFlag = 2;
+                    for (int c = 1; c <= n; ++c) flags[c][rows[0]] |= bit;
+                    for (int s = 0; s < k; ++s) flags[cols[s]][rows[s]] &= ~bit;
+                }
+                if ((t.passColumn >> k & 1) && oneColumn) {
+                    m.changedFlag = 2;
+                    for (int r = 1; r <= n; ++r) flags[cols[0]][r] |= bit;
+                    for (int s = 0; s < k; ++s) flags[cols[s]][rows[s]] &= ~bit;
+                }
+            });
+        }
+        // Naked singles, keeping each empty cell's exclusion count and first open values.
+        m.filledCount = 0;
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                if (work[c][r] == 0) {
+                    const uint32_t excluded = flags[c][r] & (((1u << n) - 1) << 1);
+                    const int count = std::popcount(excluded);
+                    int open = 0, firstOpen = 0;
+                    for (uint32_t o = ~excluded & (((1u << n) - 1) << 1); o != 0 && open < 4;
+                         o &= o - 1) {
+                        const int v = std::countr_zero(o);
+                        if (firstOpen == 0) firstOpen = v;
+                        m.at(c, r, m.openValuesSlot + open) = static_cast<int16_t>(v);
+                        ++open;
+                    }
+                    m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
+                    if (count == n - 1) place(c, r, firstOpen);
+                }
+                if (work[c][r] != 0) ++m.filledCount;
+            }
+        }
+    }
+    // Only the flags that changed are written: the records hold 0 or 1 there, and a
+    // flag left alone keeps what it held.
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            for (uint32_t d = flags[c][r] ^ read[c][r]; d != 0; d &= d - 1) {
+                const int v = std::countr_zero(d);
+                m.at(c, r, v) = static_cast<int16_t>(flags[c][r] >> v & 1);
+            }
+        }
     }
 }
 

@@ -54,6 +54,40 @@ void sameMovesAsThePlainReading(const char* program, std::size_t most) {
     EXPECT_GE(compared, 6u) << program;
 }
 
+// The first phase on masks leaves every slot of every record as the passes on the flags
+// do, with the diagonals of ana16 on and off.
+template <class V>
+void firstPhaseAsThePlainReading(const char* program) {
+    for (const testing::LargeCase& c : testing::largeCases(program)) {
+        LargeModel<V> plain, fast;
+        for (LargeModel<V>* m : {&plain, &fast}) {
+            testing::setLargeEntry(*m, c);
+            m->clearUpTo(m->workingSlot);
+            m->copyLayer(m->workingSlot, m->entrySlot);
+            m->copyLayer(m->givenSlot, m->workingSlot);
+        }
+        testing::plainFirstPhase(plain);
+        large::firstPhase(fast);
+        SCOPED_TRACE(std::string(program) + " " + c.name);
+        EXPECT_EQ(plain.changedFlag, fast.changedFlag);
+        EXPECT_EQ(plain.filledCount, fast.filledCount);
+        int differ = 0;
+        for (int r = 1; r <= V::kSide; ++r) {
+            for (int col = 1; col <= V::kSide; ++col) {
+                for (int s = 0; s < V::kSlots; ++s) differ += plain.at(col, r, s) != fast.at(col, r, s);
+            }
+        }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST(LargePropagation, FirstPhaseOnMasksLeavesThePlainReadingsRecords) {
+    firstPhaseAsThePlainReading<Large15>("ana15");
+    firstPhaseAsThePlainReading<Large16>("ana16");
+    firstPhaseAsThePlainReading<Large25>("ana25");
+    firstPhaseAsThePlainReading<Large28>("ana28");
+}
+
 TEST(LargeCheck, MakesTheSameMovesAsThePlainReading) {
     sameMovesAsThePlainReading<Large15>("ana15", 20);
     sameMovesAsThePlainReading<Large16>("ana16", 20);

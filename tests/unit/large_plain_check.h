@@ -75,6 +75,17 @@ bool plainRepeat(const LargeModel<V>& m) {
     return false;
 }
 
+// The first phase pass by pass on the records' flags, as the phases are written.
+template <class V>
+void plainFirstPhase(LargeModel<V>& m) {
+    m.changedFlag = 2;
+    for (int pass = 0; pass < V::kRules.passLimit; ++pass) {
+        if (m.changedFlag != 2) break;
+        m.changedFlag = 0;
+        large::propagationPass(m);
+    }
+}
+
 template <class V>
 void plainCheck(LargeModel<V>& m, Canvas& canvas) {
     using E = StackEntry<V>;
