@@ -2,8 +2,9 @@
 // The propagation pass of the large family, phase by phase, as flags in the cell
 // records: mark rows and columns, mark boxes (and ana16's diagonals while the option is
 // on), hidden singles, pointing, naked singles. The first phase of a run repeats the
-// pass; the check runs the same phases with its own sizes (the fast check in
-// consistency_check.h makes the same moves without the flags).
+// pass; the check runs the same phases with its own sizes. The phases below, written on
+// the flags, are the reading the tests hold the program to: the first phase at the end
+// runs them on a mask per cell, and the check in consistency_check.h on value masks.
 //
 // A value placed by a phase updates no flag: later phases and boxes see it only
 // through the working layer, so two placements can meet in one unit. The duplicate
