@@ -18,8 +18,6 @@
 namespace ana::colour {
 
 namespace text {
-// Ten spaces, an ideographic space and nine spaces.
-inline constexpr const char* kBlankStatus = "          \u3000         ";
 inline constexpr const char* kElapsed = "経過時間";
 inline constexpr const char* kSeconds = "秒";
 }  // namespace text
@@ -56,17 +54,10 @@ Rect backgroundRect(int column, int row, int bottom) {
     return Rect{x + D.backLeft, y + D.backTop, D.backRight - D.backLeft, bottom - D.backTop};
 }
 
-// The width of each place on the status line: the elapsed time starts this far right of
-// the solution counter.
-inline constexpr int kStatusPlaceWidth = 200;
-
-// A status text over a blank as wide as its place, on the window's white, so that a
-// shorter text leaves no tail of a longer one. The canvas keeps the text's size and colour.
+// A status text over a blank as wide as its place, so that a shorter text leaves no tail
+// of a longer one.
 inline void statusText(Canvas& canvas, int x, int points, const std::string& s, Colour c) {
-    const std::string blank = statusBlank(points, kStatusPlaceWidth);
-    const StyledText texts[] = {{blank, points, c}, {s, points, c}};
-    canvas.setBrushColour(colour::kWhite);
-    canvas.textSequence(x, ColourDrawing::kStatusY, texts);
+    statusTextOverBlank(canvas, x, ColourDrawing::kStatusY, points, s, c);
 }
 
 // The largest size a text on the status line takes: the blanks of the status reset

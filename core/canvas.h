@@ -117,6 +117,20 @@ inline std::string statusBlank(int points, int pixels) {
     return blank;
 }
 
+// The width of each place on the status line of the large and colour windows: the next
+// place starts this far right.
+inline constexpr int kStatusPlaceWidth = 200;
+
+// A status text over a blank as wide as its place, on the window's white. The canvas is
+// left in the text's size and colour.
+inline void statusTextOverBlank(Canvas& canvas, int x, int y, int points, std::string_view s,
+                                Colour c) {
+    const std::string blank = statusBlank(points, kStatusPlaceWidth);
+    const StyledText texts[] = {{blank, points, c}, {s, points, c}};
+    canvas.setBrushColour(colour::kWhite);
+    canvas.textSequence(x, y, texts);
+}
+
 // Keeps every operation in order with the state it was made in.
 class RecordingCanvas : public Canvas {
   public:

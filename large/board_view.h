@@ -23,8 +23,6 @@ constexpr Colour kAnswer = 0xEE2222;     // #2222EE
 }  // namespace colour
 
 namespace text {
-// Ten spaces, an ideographic space and nine spaces.
-inline constexpr const char* kBlankStatus = "          \u3000         ";
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青・緑はＯＫ";
 }  // namespace text
 
@@ -49,18 +47,11 @@ void drawValue(LargeModel<V>& m, Canvas& canvas, int column, int row, int value,
     canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), std::to_string(value));
 }
 
-// The width of each place on the status line: the next place starts this far right.
-inline constexpr int kStatusPlaceWidth = 200;
-
 // A status text over a blank as wide as its place, so that a shorter text leaves no
 // tail of a longer one ("経過時間0秒" over "経過時間123秒").
 template <class V>
 void statusText(Canvas& canvas, int x, const std::string& s, Colour c) {
-    constexpr LargeDrawing d = V::kDrawing;
-    static const std::string blank = statusBlank(d.statusSize, kStatusPlaceWidth);
-    const StyledText texts[] = {{blank, d.statusSize, c}, {s, d.statusSize, c}};
-    canvas.setBrushColour(ana::colour::kWhite);
-    canvas.textSequence(x, d.statusY, texts);
+    statusTextOverBlank(canvas, x, V::kDrawing.statusY, V::kDrawing.statusSize, s, c);
 }
 
 // Empties the labels, blanks the status line and the whole stack (and ana28's unit

@@ -61,7 +61,7 @@ std::string statusPlaceShows(const RecordingCanvas& canvas, int x) {
     const auto texts = canvas.textsAt(x, p.statusY);
     EXPECT_EQ(texts.size(), 2u) << x;
     if (texts.size() != 2u) return "?";
-    EXPECT_EQ(texts[0].text, statusBlank(p.statusSize, large::kStatusPlaceWidth)) << x;
+    EXPECT_EQ(texts[0].text, statusBlank(p.statusSize, kStatusPlaceWidth)) << x;
     for (const auto& t : texts) {
         EXPECT_EQ(t.fontSize, p.statusSize) << x;
         EXPECT_EQ(t.brushColour, ana::colour::kWhite) << x;
