@@ -1,9 +1,10 @@
-// Headless speed of the large-grid analysis over the generated puzzle sets, one row per
-// program: puzzles per second through the whole run, and consistency checks per second
-// of the search made by the program's check and by the plain step-by-step reading of the
-// tests (the same moves, so the same checks). Each set is repeated until it has run for
-// at least the given seconds.
-//   large_bench [--seconds S] [--data DIR]
+// Headless speed of the large-grid analysis, one row per program and puzzle set: whole
+// runs as anabatch makes them (puzzles per second) with the program's check and with the
+// straightforward reference check of large_reference.h, and consistency checks per second
+// of the search alone with the program's check, the reference and the plain step-by-step
+// reading of the tests (all make the same moves, so the same checks). Each set is
+// repeated until it has run for at least the given seconds.
+//   large_bench [--seconds S] [--sets DIR]...
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "large/large_engine.h"
+#include "bench/large_reference.h"
 #include "bench/rate.h"
 #include "tests/unit/large_cases.h"
 #include "tests/unit/large_plain_check.h"
@@ -25,9 +27,9 @@ using bench::Clock;
 using bench::Rate;
 using bench::since;
 
-// Whole runs, as anabatch makes them: puzzles per second.
-template <class V>
-Rate runs(const std::vector<testing::LargeCase>& cases, double atLeast) {
+// Whole runs with the check given, as anabatch makes them: puzzles per second.
+template <class V, class Check>
+Rate runs(const std::vector<testing::LargeCase>& cases, Check check, double atLeast) {
     Rate rate;
     const auto start = Clock::now();
     do {
@@ -36,7 +38,7 @@ Rate runs(const std::vector<testing::LargeCase>& cases, double atLeast) {
             NullCanvas canvas;
             testing::setLargeEntry(m, c);
             large::analyseRequest(m);
-            auto rules = large::programRules<V>();
+            large::LargeRules<V, Check> rules{check};
             large::RunOptions options;
             options.files.enabled = false;
             rate.checks += large::runAnalysis(m, canvas, rules, options).checks;
@@ -69,18 +71,29 @@ Rate searches(const std::vector<testing::LargeCase>& cases, Check check, double 
 }
 
 template <class V>
-void row(const char* program, double atLeast) {
-    const auto cases = testing::largeCases(program);
+void row(const std::string& set, const char* program, double atLeast, bool plainToo) {
+    const auto cases = testing::largeCases(program, set);
+    const std::string name = std::filesystem::path(set).filename().string() + "/" + program;
     if (cases.empty()) {
-        std::printf("%-6s (no puzzles)\n", program);
+        std::printf("%-12s (no puzzles)\n", name.c_str());
         return;
     }
-    const Rate whole = runs<V>(cases, atLeast);
+    const Rate whole = runs<V>(cases, large::consistencyCheck<V>, atLeast);
+    const Rate wholeReference = runs<V>(cases, bench::referenceCheck<V>, atLeast);
     const Rate fast = searches<V>(cases, large::consistencyCheck<V>, atLeast);
-    const Rate plain = searches<V>(cases, testing::plainCheck<V>, atLeast);
-    const double fastRate = fast.checks / fast.seconds, plainRate = plain.checks / plain.seconds;
-    std::printf("%-6s %8zu %12.0f %14.0f %14.0f %8.1f\n", program, cases.size(),
-                whole.items / whole.seconds, fastRate, plainRate, fastRate / plainRate);
+    const Rate reference = searches<V>(cases, bench::referenceCheck<V>, atLeast);
+    const double perSecond = whole.items / whole.seconds;
+    const double perSecondReference = wholeReference.items / wholeReference.seconds;
+    const double checks = fast.checks / fast.seconds;
+    const double checksReference = reference.checks / reference.seconds;
+    char plainText[32] = "-";
+    if (plainToo) {
+        const Rate plain = searches<V>(cases, testing::plainCheck<V>, atLeast);
+        std::snprintf(plainText, sizeof plainText, "%.0f", plain.checks / plain.seconds);
+    }
+    std::printf("%-12s %7zu %10.1f %10.1f %6.1f %10.0f %10.0f %6.1f %10s\n", name.c_str(),
+                cases.size(), perSecond, perSecondReference, perSecond / perSecondReference, checks,
+                checksReference, checks / checksReference, plainText);
 }
 
 // The cost of one break file of ana28, the largest (67 planes of 784 cells), written
@@ -111,15 +124,23 @@ void breakFileCost() {
 
 int main(int argc, char** argv) {
     double atLeast = 2.0;
+    std::vector<std::string> sets;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--seconds") atLeast = std::stod(argv[++i]);
+        const std::string option = argv[i];
+        if (option == "--seconds") atLeast = std::stod(argv[++i]);
+        if (option == "--sets") sets.push_back(argv[++i]);
     }
-    std::printf("%-6s %8s %12s %14s %14s %8s\n", "build", "puzzles", "puzzles/s", "checks/s",
-                "plain chk/s", "ratio");
-    row<Large15>("ana15", atLeast);
-    row<Large16>("ana16", atLeast);
-    row<Large25>("ana25", atLeast);
-    row<Large28>("ana28", atLeast);
+    // The plain reading only over the generated sets: on longer analyses it runs for minutes.
+    const bool plainToo = sets.empty();
+    if (sets.empty()) sets.push_back(ANA_TEST_DATA "/large");
+    std::printf("%-12s %7s %10s %10s %6s %10s %10s %6s %10s\n", "set", "puzzles", "runs/s",
+                "ref runs/s", "ratio", "checks/s", "ref chk/s", "ratio", "plain chk/s");
+    for (const std::string& set : sets) {
+        row<Large15>(set, "ana15", atLeast, plainToo);
+        row<Large16>(set, "ana16", atLeast, plainToo);
+        row<Large25>(set, "ana25", atLeast, plainToo);
+        row<Large28>(set, "ana28", atLeast, plainToo);
+    }
     breakFileCost();
     return 0;
 }

@@ -2,10 +2,13 @@
 // The build targets every x86-64, whose baseline has no population count instruction:
 // std::popcount there is a library call. A hot function marked ANA_POPCOUNT_CLONES is
 // built twice, with and without the instruction, and the loader picks the one the
-// processor runs.
+// processor runs. A function such a one calls is built for the baseline unless it is
+// inlined into each build: ANA_INLINED_IN_CLONES makes sure of that.
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ANA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#define ANA_INLINED_IN_CLONES __attribute__((always_inline)) inline
 #else
 #define ANA_POPCOUNT_CLONES
+#define ANA_INLINED_IN_CLONES inline
 #endif

@@ -12,6 +12,7 @@
 #include "core/board_model.h"
 #include "core/clock.h"
 #include "core/file_io.h"
+#include "large/box_rounds.h"
 #include "large/large_variant.h"
 
 namespace ana {
@@ -65,6 +66,9 @@ class LargeModel : public BoardModel<V> {
     // cells as the first phase counted them, and whether it was searched in vain.
     std::array<int32_t, kUnits + 1> unitWeights{};
     std::array<int32_t, kUnits + 1> unitMarks{};
+
+    // What the last check and the search's base board give a check to start from.
+    large::CheckStart<V> checkStart, checkBase;
 
     // The faces as drawn, so that a board redraw draws only the faces that change: a
     // redraw at every solution would otherwise repaint the whole board each time.

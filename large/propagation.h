@@ -14,7 +14,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/hardware.h"
 #include "core/marks.h"
+#include "large/box_rounds.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -160,123 +162,87 @@ void propagationPass(LargeModel<V>& m) {
 // pass that meets any pointing pattern reports a change, so this often runs to the limit.
 //
 // The passes above, on masks: each cell's flags 0..N as the bits of one word, read from
-// the records once and written back once, since nothing else reads the flags in between.
-// The same loops in the same order make the same placements and leave the same records,
-// without a pass over the records for every value of every cell.
+// the records once and written back once, since nothing else reads the flags in between;
+// hidden singles and pointing on the box masks of box_rounds.h. The same loops in the
+// same order make the same placements and leave the same records. A pass is a function
+// of the flags and values alone, so once one leaves both as it found them, every pass up
+// to the limit would repeat it word for word: the phase ends there, still reporting the
+// change.
 template <class V>
-void firstPhase(LargeModel<V>& m) {
+ANA_POPCOUNT_CLONES void firstPhase(LargeModel<V>& m) {
+    using Rounds = BoxRounds<V>;
     constexpr int n = V::kSide;
     constexpr LargeRulesTable t = V::kRules;
     const int w = m.workingSlot;
-    uint32_t flags[n + 1][n + 1]{};  // [column][row], bit v: flag v
-    int work[n + 1][n + 1]{};
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            for (int v = 0; v <= n; ++v) flags[c][r] |= uint32_t{m.at(c, r, v) != 0} << v;
-            work[c][r] = m.at(c, r, w);
+    Rounds b;
+    uint32_t* flags = b.excluded;  // bit 0 too: an empty cell in a unit marks flag 0
+    int8_t* work = b.work;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            uint32_t f = 0;
+            for (int v = 0; v <= n; ++v) f |= uint32_t{m.at(c, r, v) != 0} << v;
+            flags[(r - 1) * n + c - 1] = f;
+            work[(r - 1) * n + c - 1] = static_cast<int8_t>(m.at(c, r, w));
         }
     }
-    uint32_t read[n + 1][n + 1];
-    std::copy(&flags[0][0], &flags[0][0] + (n + 1) * (n + 1), &read[0][0]);
+    uint32_t read[n * n], before[n * n];
+    int8_t workBefore[n * n];
+    std::copy(flags, flags + n * n, read);
     const Units<V>& units = Units<V>::table();
     const unsigned inForce = m.unitsInForce();
-    auto place = [&](int c, int r, int v) {
-        work[c][r] = v;
-        m.at(c, r, w) = static_cast<int16_t>(v);
+    auto place = [&](int i, int v) {
+        work[i] = static_cast<int8_t>(v);
+        m.at(i % n + 1, i / n + 1, w) = static_cast<int16_t>(v);
         m.changedFlag = 2;
     };
-    auto closed = [&](int c, int r, int v) { return (flags[c][r] >> v & 1) || work[c][r] != 0; };
 
     m.changedFlag = 2;
     for (int pass = 0; pass < t.passLimit; ++pass) {
         if (m.changedFlag != 2) break;
         m.changedFlag = 0;
-        // Rows, columns, boxes and the diagonals in force; an empty cell marks flag 0.
+        std::copy(flags, flags + n * n, before);
+        std::copy(work, work + n * n, workBefore);
+        // Rows, columns, boxes and the diagonals in force.
         for (int u = 1; u <= Units<V>::kCount; ++u) {
             if (!(Units<V>::kindOf(u) & inForce)) continue;
             uint32_t used = 0;
-            for (const CellRef& a : units.members(u)) used |= 1u << work[a.column][a.row];
-            for (const CellRef& a : units.members(u)) flags[a.column][a.row] |= used;
+            for (const CellRef& a : units.members(u))
+                used |= 1u << work[(a.row - 1) * n + a.column - 1];
+            for (const CellRef& a : units.members(u)) flags[(a.row - 1) * n + a.column - 1] |= used;
         }
-        // Hidden singles.
-        for (int v = 1; v <= n; ++v) {
-            forBandBoxes<V>([&](int i, int j) {
-                int count = 0, lastC = 0, lastR = 0;
-                forBoxCells<V>(i, j, [&](int c, int r) {
-                    if (closed(c, r, v)) {
-                        ++count;
-                    } else {
-                        lastC = c;
-                        lastR = r;
-                    }
-                });
-                if (count == n - 1) place(lastC, lastR, v);
-            });
-        }
-        // Pointing.
-        for (int v = 1; v <= n; ++v) {
-            const uint32_t bit = 1u << v;
-            forBandBoxes<V>([&](int i, int j) {
-                int count = 0, listed = 0;
-                int cols[n], rows[n];
-                forBoxCells<V>(i, j, [&](int c, int r) {
-                    if (closed(c, r, v)) {
-                        ++count;
-                    } else if (listed < t.passList) {
-                        cols[listed] = c;
-                        rows[listed] = r;
-                        ++listed;
-                    }
-                });
-                const int k = n - count;
-                if (k > listed) return;
-                bool oneRow = true, oneColumn = true;
-                for (int s = 1; s < k; ++s) {
-                    oneRow &= rows[s] == rows[0];
-                    oneColumn &= cols[s] == cols[0];
-                }
-                if ((t.passRow >> k & 1) && oneRow) {
-                    m.changedFlag = 2;
-                    for (int c = 1; c <= n; ++c) flags[c][rows[0]] |= bit;
-                    for (int s = 0; s < k; ++s) flags[cols[s]][rows[s]] &= ~bit;
-                }
-                if ((t.passColumn >> k & 1) && oneColumn) {
-                    m.changedFlag = 2;
-                    for (int r = 1; r <= n; ++r) flags[cols[0]][r] |= bit;
-                    for (int s = 0; s < k; ++s) flags[cols[s]][rows[s]] &= ~bit;
-                }
-            });
-        }
+        b.findOpenCells();
+        b.hiddenSingles(place);
+        b.pointing(t.passRow, t.passColumn, [&] { m.changedFlag = 2; });
         // Naked singles, keeping each empty cell's exclusion count and first open values.
         m.filledCount = 0;
-        for (int r = 1; r <= n; ++r) {
-            for (int c = 1; c <= n; ++c) {
-                if (work[c][r] == 0) {
-                    const uint32_t excluded = flags[c][r] & (((1u << n) - 1) << 1);
-                    const int count = std::popcount(excluded);
-                    int open = 0, firstOpen = 0;
-                    for (uint32_t o = ~excluded & (((1u << n) - 1) << 1); o != 0 && open < 4;
-                         o &= o - 1) {
-                        const int v = std::countr_zero(o);
-                        if (firstOpen == 0) firstOpen = v;
-                        m.at(c, r, m.openValuesSlot + open) = static_cast<int16_t>(v);
-                        ++open;
-                    }
-                    m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
-                    if (count == n - 1) place(c, r, firstOpen);
+        for (int i = 0; i < n * n; ++i) {
+            const int r = i / n + 1, c = i % n + 1;
+            if (work[i] == 0) {
+                const uint32_t excluded = flags[i] & Rounds::kAll;
+                const int count = std::popcount(excluded);
+                int open = 0, firstOpen = 0;
+                for (uint32_t o = ~excluded & Rounds::kAll; o != 0 && open < 4; o &= o - 1) {
+                    const int v = std::countr_zero(o);
+                    if (firstOpen == 0) firstOpen = v;
+                    m.at(c, r, m.openValuesSlot + open) = static_cast<int16_t>(v);
+                    ++open;
                 }
-                if (work[c][r] != 0) ++m.filledCount;
+                m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
+                if (count == n - 1) place(i, firstOpen);
             }
+            if (work[i] != 0) ++m.filledCount;
+        }
+        if (m.changedFlag == 2 && std::equal(flags, flags + n * n, before) &&
+            std::equal(work, work + n * n, workBefore)) {
+            break;
         }
     }
     // Only the flags that changed are written: the records hold 0 or 1 there, and a
     // flag left alone keeps what it held.
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            for (uint32_t d = flags[c][r] ^ read[c][r]; d != 0; d &= d - 1) {
-                const int v = std::countr_zero(d);
-                m.at(c, r, v) = static_cast<int16_t>(flags[c][r] >> v & 1);
-            }
+    for (int i = 0; i < n * n; ++i) {
+        for (uint32_t d = flags[i] ^ read[i]; d != 0; d &= d - 1) {
+            const int v = std::countr_zero(d);
+            m.at(i % n + 1, i / n + 1, v) = static_cast<int16_t>(flags[i] >> v & 1);
         }
     }
 }

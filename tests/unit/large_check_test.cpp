@@ -1,5 +1,6 @@
-// The large family's check and search: the program's check against the plain reading,
-// move for move, and the deductions and stops that matter, on small fixtures.
+// The large family's check and search: the program's check (and the benchmark's
+// reference check) against the plain reading, move for move, and the deductions and
+// stops that matter, on small fixtures.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "large/analysis_run.h"
 #include "large/requests.h"
+#include "bench/large_reference.h"
 #include "digest_canvas.h"
 #include "large_cases.h"
 #include "large_plain_check.h"
@@ -38,18 +40,23 @@ void sameMovesAsThePlainReading(const char* program, std::size_t most) {
     std::size_t compared = 0;
     for (const testing::LargeCase& c : testing::largeCases(program)) {
         if (compared == most) break;
-        LargeModel<V> plain, fast;
+        LargeModel<V> plain, fast, reference;
         prepareSearch(plain, c);
         prepareSearch(fast, c);
+        prepareSearch(reference, c);
         if (plain.filledCount == V::kSide * V::kSide || hasCellWithoutCandidate(plain)) continue;
         ++compared;
-        testing::DigestCanvas plainCanvas, fastCanvas;
-        large::LargeRules<V, void (*)(LargeModel<V>&, Canvas&)> plainRules{testing::plainCheck<V>};
+        testing::DigestCanvas plainCanvas, fastCanvas, referenceCanvas;
+        using Rules = large::LargeRules<V, void (*)(LargeModel<V>&, Canvas&)>;
+        Rules plainRules{testing::plainCheck<V>}, referenceRules{bench::referenceCheck<V>};
         auto fastRules = large::programRules<V>();
         const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
         const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        const SearchCounts d = searchRounds(reference, referenceCanvas, referenceRules);
         SCOPED_TRACE(std::string(program) + " " + c.name);
         testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
+        // The benchmark's straightforward check, which the program is measured against.
+        testing::expectSameMoves(plain, reference, a, d, plainCanvas, referenceCanvas);
     }
     EXPECT_GE(compared, 6u) << program;
 }

@@ -1,0 +1,145 @@
+#pragma once
+// The large check as a competent first version writes it, for the benchmark to measure
+// the program's check against: at every check each cell's candidate mask from its row,
+// column, box (and ana16's diagonals while the option is on), then the rounds of hidden
+// singles and pointing by looking at the cells of each box for each value, naked
+// singles, and a duplicate scan. Nothing is kept from one check to the next. It makes
+// the program's moves (a test runs both searches side by side).
+
+#include <bit>
+#include <cstdint>
+
+#include "large/consistency_check.h"
+
+namespace ana::bench {
+
+template <class V>
+bool referenceDeductions(LargeModel<V>& m) {
+    constexpr int n = V::kSide, height = V::kBoxHeight, width = V::kBoxWidth;
+    constexpr int across = n / width;
+    constexpr uint32_t kAll = ((1u << n) - 1) << 1;
+    constexpr LargeRulesTable rules = V::kRules;
+    const int w = m.workingSlot;
+    const bool diagonals = (m.unitsInForce() & kDiagonalUnits) != 0;
+    auto boxOf = [](int r, int c) { return r / height * across + c / width; };
+
+    int value[n][n];  // [row][column], from 0
+    uint32_t rowUsed[n]{}, columnUsed[n]{}, boxUsed[n]{}, mainUsed = 0, otherUsed = 0;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            value[r][c] = m.at(c + 1, r + 1, w);
+            const uint32_t bit = value[r][c] ? 1u << value[r][c] : 0u;
+            rowUsed[r] |= bit;
+            columnUsed[c] |= bit;
+            boxUsed[boxOf(r, c)] |= bit;
+            if (r == c) mainUsed |= bit;
+            if (r + c == n - 1) otherUsed |= bit;
+        }
+    }
+    uint32_t candidates[n][n];
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            uint32_t used = rowUsed[r] | columnUsed[c] | boxUsed[boxOf(r, c)];
+            if (diagonals && r == c) used |= mainUsed;
+            if (diagonals && r + c == n - 1) used |= otherUsed;
+            candidates[r][c] = kAll & ~used;
+        }
+    }
+    auto isOpen = [&](int r, int c, int v) {
+        return value[r][c] == 0 && (candidates[r][c] >> v & 1) != 0;
+    };
+    int placedRow[n * n], placedColumn[n * n], placedCount = 0;
+    auto place = [&](int r, int c, int v) {
+        value[r][c] = v;
+        placedRow[placedCount] = r;
+        placedColumn[placedCount++] = c;
+        m.changedFlag = 2;
+    };
+
+    for (int round = 0; round < rules.checkRounds; ++round) {
+        for (int v = 1; v <= n; ++v) {
+            for (int b = 0; b < n; ++b) {
+                const int top = b / across * height, left = b % across * width;
+                int count = 0, lastR = 0, lastC = 0;
+                for (int r = top; r < top + height; ++r) {
+                    for (int c = left; c < left + width; ++c) {
+                        if (!isOpen(r, c, v)) continue;
+                        ++count;
+                        lastR = r;
+                        lastC = c;
+                    }
+                }
+                if (count == 1) place(lastR, lastC, v);
+            }
+        }
+        for (int v = 1; v <= n; ++v) {
+            const uint32_t bit = 1u << v;
+            for (int b = 0; b < n; ++b) {
+                const int top = b / across * height, left = b % across * width;
+                int count = 0, rows[n], columns[n];
+                for (int r = top; r < top + height; ++r) {
+                    for (int c = left; c < left + width; ++c) {
+                        if (!isOpen(r, c, v)) continue;
+                        rows[count] = r;
+                        columns[count++] = c;
+                    }
+                }
+                if (count < 2 || count > rules.checkList) continue;
+                bool oneRow = true, oneColumn = true;
+                for (int s = 1; s < count; ++s) {
+                    oneRow &= rows[s] == rows[0];
+                    oneColumn &= columns[s] == columns[0];
+                }
+                if ((rules.checkRow >> count & 1) && oneRow) {
+                    for (int c = 0; c < n; ++c) candidates[rows[0]][c] &= ~bit;
+                    for (int s = 0; s < count; ++s) candidates[rows[s]][columns[s]] |= bit;
+                }
+                if ((rules.checkColumn >> count & 1) && oneColumn) {
+                    for (int r = 0; r < n; ++r) candidates[r][columns[0]] &= ~bit;
+                    for (int s = 0; s < count; ++s) candidates[rows[s]][columns[s]] |= bit;
+                }
+            }
+        }
+    }
+    int filled = 0;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (value[r][c] == 0 && std::popcount(candidates[r][c]) == 1) {
+                place(r, c, std::countr_zero(candidates[r][c]));
+            }
+            filled += value[r][c] != 0;
+        }
+    }
+    m.filledCount = filled;
+    for (int p = 0; p < placedCount; ++p) {
+        const int r = placedRow[p], c = placedColumn[p];
+        m.at(c + 1, r + 1, w) = static_cast<int16_t>(value[r][c]);
+    }
+    // A value twice in a unit in force.
+    uint32_t rowSeen[n]{}, columnSeen[n]{}, boxSeen[n]{}, mainSeen = 0, otherSeen = 0;
+    auto seenBefore = [](uint32_t& seen, uint32_t bit) {
+        const bool again = (seen & bit) != 0;
+        seen |= bit;
+        return again;
+    };
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (value[r][c] == 0) continue;
+            const uint32_t bit = 1u << value[r][c];
+            if (seenBefore(rowSeen[r], bit) || seenBefore(columnSeen[c], bit) ||
+                seenBefore(boxSeen[boxOf(r, c)], bit)) {
+                return true;
+            }
+            if (diagonals && r == c && seenBefore(mainSeen, bit)) return true;
+            if (diagonals && r + c == n - 1 && seenBefore(otherSeen, bit)) return true;
+        }
+    }
+    return false;
+}
+
+template <class V>
+void referenceCheck(LargeModel<V>& m, Canvas& canvas) {
+    large::checkWith(m, canvas, referenceDeductions<V>);
+}
+
+}  // namespace ana::bench
