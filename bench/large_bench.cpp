@@ -2,8 +2,9 @@
 // runs as anabatch makes them (puzzles per second) with the program's check and with the
 // straightforward reference check of large_reference.h, and consistency checks per second
 // of the search alone with the program's check, the reference and the plain step-by-step
-// reading of the tests (all make the same moves, so the same checks). Each set is
-// repeated until it has run for at least the given seconds.
+// reading of the tests (all make the same moves, so the same checks). Seconds are the
+// processor time of the benchmark's thread, so that what else the machine runs counts
+// little; each set is repeated until it has run for at least the given seconds.
 //   large_bench [--seconds S] [--sets DIR]...
 
 #include <unistd.h>
@@ -26,12 +27,13 @@ using namespace ana;
 using bench::Clock;
 using bench::Rate;
 using bench::since;
+using bench::threadSeconds;
 
 // Whole runs with the check given, as anabatch makes them: puzzles per second.
 template <class V, class Check>
 Rate runs(const std::vector<testing::LargeCase>& cases, Check check, double atLeast) {
     Rate rate;
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     do {
         for (const testing::LargeCase& c : cases) {
             LargeModel<V> m;
@@ -44,7 +46,7 @@ Rate runs(const std::vector<testing::LargeCase>& cases, Check check, double atLe
             rate.checks += large::runAnalysis(m, canvas, rules, options).checks;
             ++rate.items;
         }
-        rate.seconds = since(start);
+        rate.seconds = threadSeconds() - start;
     } while (rate.seconds < atLeast);
     return rate;
 }
@@ -61,9 +63,9 @@ Rate searches(const std::vector<testing::LargeCase>& cases, Check check, double 
             large::firstPhaseFromEntry(m);
             if (m.filledCount == V::kSide * V::kSide || hasCellWithoutCandidate(m)) continue;
             large::LargeRules<V, Check> rules{check};
-            const auto start = Clock::now();
+            const double start = threadSeconds();
             rate.checks += searchRounds(m, canvas, rules).checks;
-            rate.seconds += since(start);
+            rate.seconds += threadSeconds() - start;
             ++rate.items;
         }
     } while (rate.seconds < atLeast && rate.items > 0);

@@ -6,7 +6,7 @@
 // inlined into each build: ANA_INLINED_IN_CLONES makes sure of that.
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define ANA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#define ANA_POPCOUNT_CLONES __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #define ANA_INLINED_IN_CLONES __attribute__((always_inline)) inline
 #else
 #define ANA_POPCOUNT_CLONES

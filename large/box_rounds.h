@@ -85,7 +85,7 @@ struct BoxRounds {
             uint32_t single = 0;
             for (int b = 0; b < n; ++b) {
                 const uint32_t cells = open[v][b];
-                single |= uint32_t{cells != 0 && (cells & (cells - 1)) == 0} << b;
+                single |= static_cast<uint32_t>((cells != 0) & ((cells & (cells - 1)) == 0)) << b;
             }
             for (; single; single &= single - 1) {
                 const int b = std::countr_zero(single);
@@ -108,7 +108,13 @@ struct BoxRounds {
                                         Pointed&& pointed) {
         for (int v = 1; v <= n; ++v) {
             const uint32_t bit = 1u << v;
+            // Open cells only go, so a box with fewer than two now never has a pattern.
+            uint32_t several = 0;
             for (int b = 0; b < n; ++b) {
+                several |= uint32_t{(open[v][b] & (open[v][b] - 1)) != 0} << b;
+            }
+            for (; several; several &= several - 1) {
+                const int b = std::countr_zero(several);
                 const uint32_t cells = open[v][b];
                 const int k = std::popcount(cells);
                 if (k < 2) continue;

@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/assumption_stack.h"
@@ -112,12 +113,22 @@ ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
         });
         b.pointing(rules.checkRow, rules.checkColumn, [] {});
     }
-    // Naked singles, each from the cell's own exclusions, so the order does not matter.
+    // Naked singles, each from the cell's own exclusions, so the order does not matter:
+    // first which cells have one value left, in a loop without branches that the
+    // processor runs several cells at a time, then those few.
+    uint8_t single[n * n + 8]{};
     for (int i = 0; i < n * n; ++i) {
-        const uint32_t cand = b.work[i] == 0 ? ~b.excluded[i] & Rounds::kAll : 0u;
-        if (cand != 0 && (cand & (cand - 1)) == 0) {
-            b.work[i] = static_cast<int8_t>(std::countr_zero(cand));
-            placed[placedCount++] = i;
+        const uint32_t cand = ~b.excluded[i] & Rounds::kAll;
+        single[i] =
+            static_cast<uint8_t>((b.work[i] == 0) & (cand != 0) & ((cand & (cand - 1)) == 0));
+    }
+    for (int i = 0; i < n * n; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, single + i, 8);
+        for (; eight; eight &= eight - 1) {
+            const int cell = i + std::countr_zero(eight) / 8;
+            b.work[cell] = static_cast<int8_t>(std::countr_zero(~b.excluded[cell] & Rounds::kAll));
+            placed[placedCount++] = cell;
             m.changedFlag = 2;
         }
     }
