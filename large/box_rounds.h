@@ -48,7 +48,9 @@ struct BandTables {
     }
 };
 
-// Cells are row-major from 0; values 1..N.
+// Cells are row-major from 0; values 1..N. Beside the open cells, per value the boxes
+// where it has one open cell and those where it has more, kept up to date at every
+// change, so the rounds visit only those instead of every value of every box.
 template <class V>
 struct BoxRounds {
     static constexpr int n = V::kSide;
@@ -56,9 +58,12 @@ struct BoxRounds {
     static constexpr uint32_t kAll = ((1u << n) - 1) << 1;
     static constexpr BandTables<V> kT{};
 
+    uint32_t rowSizes = 0, columnSizes = 0;  // bit k: k open cells in a row (column) point
     int8_t work[n * n];
     uint32_t excluded[n * n];
     uint32_t open[n + 1][n];  // [value][box]
+    uint32_t single[n + 1];   // [value]: bit b, box b has one open cell for it
+    uint32_t several[n + 1];  // [value]: bit b, box b has two open cells for it or more
 
     // The open cells from the values and exclusions.
     ANA_INLINED_IN_CLONES void findOpenCells() {
@@ -73,28 +78,52 @@ struct BoxRounds {
                 open[std::countr_zero(cand)][box] |= member;
             }
         }
+        single[0] = several[0] = 0;
+        countAll();
+    }
+
+    // Every box's bits in the masks from its open cells, in loops without branches
+    // that the processor runs several boxes at a time.
+    ANA_INLINED_IN_CLONES void countAll() {
+        for (int v = 1; v <= n; ++v) {
+            uint32_t one = 0, more = 0;
+            for (int b = 0; b < n; ++b) {
+                const uint32_t cells = open[v][b];
+                const uint32_t twoOrMore = (cells & (cells - 1)) != 0;
+                one |= (static_cast<uint32_t>(cells != 0) & (twoOrMore ^ 1u)) << b;
+                more |= twoOrMore << b;
+            }
+            single[v] = one;
+            several[v] = more;
+        }
+    }
+
+    // Box b's open cells for v changed: its bits in the masks follow.
+    ANA_INLINED_IN_CLONES void recount(int v, int b) {
+        const uint32_t cells = open[v][b];
+        const uint32_t bit = 1u << b;
+        const bool more = (cells & (cells - 1)) != 0;
+        single[v] = (single[v] & ~bit) | (cells != 0 && !more ? bit : 0u);
+        several[v] = (several[v] & ~bit) | (more ? bit : 0u);
     }
 
     // A value with one open cell in a box goes there; place(cell, value) is told. Boxes
-    // do not see each other's placements here, so each box's values can be taken in
-    // turn; a placed cell is open for no later value.
+    // do not see each other's placements here, and a placement changes later values of
+    // its own box only, so the boxes that have one open cell for a value when the loop
+    // comes to it are all the loop finds.
     template <class Place>
     ANA_INLINED_IN_CLONES void hiddenSingles(Place&& place) {
         for (int v = 1; v <= n; ++v) {
-            // A placement takes its cell from its own box only, and v from that box.
-            uint32_t single = 0;
-            for (int b = 0; b < n; ++b) {
-                const uint32_t cells = open[v][b];
-                single |= static_cast<uint32_t>((cells != 0) & ((cells & (cells - 1)) == 0)) << b;
-            }
-            for (; single; single &= single - 1) {
-                const int b = std::countr_zero(single);
+            for (uint32_t boxes = single[v]; boxes; boxes &= boxes - 1) {
+                const int b = std::countr_zero(boxes);
                 const uint32_t cells = open[v][b];
                 const int i = BandTables<V>::cellOf(b, std::countr_zero(cells));
                 work[i] = static_cast<int8_t>(v);
                 place(i, v);
                 for (uint32_t cand = ~excluded[i] & kAll; cand; cand &= cand - 1) {
-                    open[std::countr_zero(cand)][b] &= ~cells;
+                    const int u = std::countr_zero(cand);
+                    open[u][b] &= ~cells;
+                    recount(u, b);
                 }
             }
         }
@@ -102,22 +131,19 @@ struct BoxRounds {
 
     // When the open cells of a value in a box (as many as the sizes allow) lie in one
     // row (column), the value leaves the rest of it, in the other boxes of the band
-    // (stack) too; pointed() is told of every such pattern.
+    // (stack) too; pointed() is told of every such pattern. The boxes are taken in
+    // order, each as the patterns before it left it.
     template <class Pointed>
-    ANA_INLINED_IN_CLONES void pointing(uint32_t rowSizes, uint32_t columnSizes,
-                                        Pointed&& pointed) {
+    ANA_INLINED_IN_CLONES void pointing(Pointed&& pointed) {
         for (int v = 1; v <= n; ++v) {
             const uint32_t bit = 1u << v;
-            // Open cells only go, so a box with fewer than two now never has a pattern.
-            uint32_t several = 0;
-            for (int b = 0; b < n; ++b) {
-                several |= uint32_t{(open[v][b] & (open[v][b] - 1)) != 0} << b;
-            }
-            for (; several; several &= several - 1) {
-                const int b = std::countr_zero(several);
+            for (int from = 0;;) {
+                const uint32_t later = several[v] & (~0u << from);
+                if (later == 0) break;
+                const int b = std::countr_zero(later);
+                from = b + 1;
                 const uint32_t cells = open[v][b];
                 const int k = std::popcount(cells);
-                if (k < 2) continue;
                 const int first = std::countr_zero(cells);
                 const int rowInBox = first / V::kBoxWidth, columnInBox = first % V::kBoxWidth;
                 if ((rowSizes >> k & 1) && (cells & ~kT.boxRow[rowInBox]) == 0) {
@@ -126,7 +152,9 @@ struct BoxRounds {
                     for (int c = 0; c < n; ++c) excluded[r * n + c] |= bit;
                     for (int other = b / across * across; other < b / across * across + across;
                          ++other) {
-                        if (other != b) open[v][other] &= ~kT.boxRow[rowInBox];
+                        if (other == b) continue;
+                        open[v][other] &= ~kT.boxRow[rowInBox];
+                        recount(v, other);
                     }
                     reopen(b, cells, bit);
                 }
@@ -135,7 +163,9 @@ struct BoxRounds {
                     const int c = b % across * V::kBoxWidth + columnInBox;
                     for (int r = 0; r < n; ++r) excluded[r * n + c] |= bit;
                     for (int other = b % across; other < n; other += across) {
-                        if (other != b) open[v][other] &= ~kT.boxColumn[columnInBox];
+                        if (other == b) continue;
+                        open[v][other] &= ~kT.boxColumn[columnInBox];
+                        recount(v, other);
                     }
                     reopen(b, cells, bit);
                 }
@@ -197,42 +227,32 @@ struct CheckStart {
     bool repeated = false;
     int filled = 0;
     UnitValues<V> units;
-    int8_t work[n * n]{};
-    uint32_t excluded[n * n]{};
-    uint32_t open[n + 1][n]{};  // [value][box]
+    Rounds board;  // the values, exclusions and open cells, with the check's sizes
 
     // From nothing: the values given, the diagonals counted or not.
     ANA_INLINED_IN_CLONES void build(const int8_t* values, bool withDiagonals) {
-        const BandTables<V>& t = Rounds::kT;
         valid = true;
         repeated = false;
         filled = 0;
         units = UnitValues<V>{};
         units.diagonals = withDiagonals;
+        board.rowSizes = V::kRules.checkRow;
+        board.columnSizes = V::kRules.checkColumn;
         for (int i = 0; i < n * n; ++i) {
-            work[i] = values[i];
+            board.work[i] = values[i];
             if (values[i] == 0) continue;
             repeated |= units.repeats(i, values[i]);
             ++filled;
         }
-        for (int i = 0; i < n * n; ++i) excluded[i] = units.of(i);
-        for (auto& box : open) {
-            for (uint32_t& cells : box) cells = 0;
-        }
-        for (int i = 0; i < n * n; ++i) {
-            if (work[i] != 0) continue;
-            const uint32_t member = 1u << t.memberOf[i];
-            const int box = t.boxOf[i];
-            for (uint32_t cand = ~excluded[i] & Rounds::kAll; cand; cand &= cand - 1) {
-                open[std::countr_zero(cand)][box] |= member;
-            }
-        }
+        for (int i = 0; i < n * n; ++i) board.excluded[i] = units.of(i);
+        board.findOpenCells();
     }
 
     // The cells (row-major) whose values were not in this board when it was made, or
     // -1 when the values given lack or change one of its values. Eight cells at a time,
     // since most are alike.
     ANA_INLINED_IN_CLONES int gained(const int8_t* values, int* cells) const {
+        const int8_t* work = board.work;
         int count = 0;
         int i = 0;
         for (; i + 8 <= n * n; i += 8) {
@@ -254,17 +274,21 @@ struct CheckStart {
         return count;
     }
 
-    // Value v in the empty cell i.
+    // Value v in the empty cell i. The board's masks wait for its countAll().
     ANA_INLINED_IN_CLONES void add(int i, int v) {
         const BandTables<V>& t = Rounds::kT;
         constexpr int across = BandTables<V>::kAcross;
+        uint32_t* excluded = board.excluded;
+        auto& open = board.open;
         const uint32_t bit = 1u << v;
         repeated |= units.repeats(i, v);
-        work[i] = static_cast<int8_t>(v);
         ++filled;
         const int r = i / n, c = i % n, b = t.boxOf[i];
         const int rowInBox = r % V::kBoxHeight, columnInBox = c % V::kBoxWidth;
-        // No cell of its units takes v now, and the cell takes nothing.
+        // The cell takes nothing now, and no cell of its units takes v.
+        const uint32_t member = 1u << t.memberOf[i];
+        for (int u = 1; u <= n; ++u) open[u][b] &= ~member;
+        board.work[i] = static_cast<int8_t>(v);
         for (int k = 0; k < n; ++k) {
             excluded[r * n + k] |= bit;
             excluded[k * n + c] |= bit;
@@ -280,8 +304,6 @@ struct CheckStart {
             open[v][other] &= ~t.boxColumn[columnInBox];
         }
         open[v][b] = 0;
-        const uint32_t member = 1u << t.memberOf[i];
-        for (int u = 1; u <= n; ++u) open[u][b] &= ~member;
         auto exclude = [&](int cell) {
             excluded[cell] |= bit;
             open[v][t.boxOf[cell]] &= ~(1u << t.memberOf[cell]);

@@ -100,10 +100,8 @@ ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
     }
     for (int k = 0; k < count; ++k) start.add(gainedCells[k], now[gainedCells[k]]);
 
-    Rounds b;
-    std::copy(start.work, start.work + n * n, b.work);
-    std::copy(start.excluded, start.excluded + n * n, b.excluded);
-    std::copy(&start.open[0][0], &start.open[0][0] + (n + 1) * n, &b.open[0][0]);
+    Rounds b = start.board;
+    b.countAll();
     int placed[n * n];
     int placedCount = 0;
     for (int round = 0; round < rules.checkRounds; ++round) {
@@ -111,7 +109,7 @@ ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
             placed[placedCount++] = i;
             m.changedFlag = 2;
         });
-        b.pointing(rules.checkRow, rules.checkColumn, [] {});
+        b.pointing([] {});
     }
     // Naked singles, each from the cell's own exclusions, so the order does not matter:
     // first which cells have one value left, in a loop without branches that the

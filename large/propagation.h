@@ -175,6 +175,8 @@ ANA_POPCOUNT_CLONES void firstPhase(LargeModel<V>& m) {
     constexpr LargeRulesTable t = V::kRules;
     const int w = m.workingSlot;
     Rounds b;
+    b.rowSizes = t.passRow;
+    b.columnSizes = t.passColumn;
     uint32_t* flags = b.excluded;  // bit 0 too: an empty cell in a unit marks flag 0
     int8_t* work = b.work;
     for (int r = 1; r <= n; ++r) {
@@ -212,7 +214,7 @@ ANA_POPCOUNT_CLONES void firstPhase(LargeModel<V>& m) {
         }
         b.findOpenCells();
         b.hiddenSingles(place);
-        b.pointing(t.passRow, t.passColumn, [&] { m.changedFlag = 2; });
+        b.pointing([&] { m.changedFlag = 2; });
         // Naked singles, keeping each empty cell's exclusion count and first open values.
         m.filledCount = 0;
         for (int i = 0; i < n * n; ++i) {
