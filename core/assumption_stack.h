@@ -39,19 +39,22 @@ PushResult pushEntry(BoardModel<V>& m, int row, int column) {
 // Chooses the next assumption cell: the empty working cell with the most exclusions,
 // counting only cells with at least two candidates left; ties go to the earliest row,
 // then column. The first value tried is always 1. Nothing changes when no cell qualifies.
+// One pass over the board, keeping the first cell of the most exclusions so far.
 template <class V>
 PushResult push(BoardModel<V>& m) {
     constexpr int n = V::kSide;
-    for (int want = n - 2; want >= 0; --want) {
-        for (int r = 1; r <= n; ++r) {
-            for (int c = 1; c <= n; ++c) {
-                if (m.at(c, r, m.workingSlot) == 0 && m.at(c, r, m.exclusionSlot) == want) {
-                    return pushEntry(m, r, c);
-                }
+    int most = -1, row = 0, column = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int count = m.at(c, r, m.exclusionSlot);
+            if (m.at(c, r, m.workingSlot) == 0 && count <= n - 2 && count > most) {
+                most = count;
+                row = r;
+                column = c;
             }
         }
     }
-    return PushResult::NoCell;
+    return most < 0 ? PushResult::NoCell : pushEntry(m, row, column);
 }
 
 // Writes every entry's value into the working layer, oldest first.
