@@ -114,6 +114,7 @@ ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
     // Naked singles, each from the cell's own exclusions, so the order does not matter:
     // first which cells have one value left, in a loop without branches that the
     // processor runs several cells at a time, then those few.
+    static_assert(std::endian::native == std::endian::little, "a cell's flag is its byte");
     uint8_t single[n * n + 8]{};
     for (int i = 0; i < n * n; ++i) {
         const uint32_t cand = ~b.excluded[i] & Rounds::kAll;
