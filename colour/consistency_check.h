@@ -214,17 +214,17 @@ bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rules) {
 
 }  // namespace detail
 
-// The consistency check: the newest assumption against its units, then a fill and a scan
-// of the whole board; a clash steps on. A complete board that stands is a solution: the
-// counter is drawn, and the cap stops the run.
-template <class V>
-void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
+// The consistency check with the fill and scan given (the benchmark's reference check
+// runs its own through the same skeleton): the newest assumption against its units, then
+// a fill and a scan of the whole board; a clash steps on. A complete board that stands
+// is a solution: the counter is drawn, and the cap stops the run.
+template <class V, class FillAndScan>
+void checkWith(ColourModel<V>& m, Canvas& canvas, FillAndScan&& fillSinglesAndScan) {
     const Rules rules = readRules(m);
     checkNewestAssumption(
         m,
         [&](int r, int c, int v) {
-            return detail::topCellClashes(m, rules, r, c, v) ||
-                   detail::fillSinglesAndScan(m, rules);
+            return detail::topCellClashes(m, rules, r, c, v) || fillSinglesAndScan(m, rules);
         },
         [&] { stepOn(m); },
         [&] {
@@ -237,6 +237,11 @@ void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
             stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap,
                            text::kSeveralAnswers, assumptionCount(m));
         });
+}
+
+template <class V>
+void consistencyCheck(ColourModel<V>& m, Canvas& canvas) {
+    checkWith(m, canvas, detail::fillSinglesAndScan<V>);
 }
 
 }  // namespace ana::colour

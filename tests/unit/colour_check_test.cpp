@@ -1,11 +1,12 @@
-// The colour programs' check and run: the program's check against the plain reading,
-// move for move, for every genre; the analyse button's checks; and the deductions, stops
-// and verdicts that matter, on small fixtures.
+// The colour programs' check and run: the program's check (and the benchmark's reference
+// check) against the plain reading, move for move, for every genre; the analyse button's
+// checks; and the deductions, stops and verdicts that matter, on small fixtures.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "bench/colour_reference.h"
 #include "colour/board_view.h"
 #include "colour/colour_engine.h"
 #include "colour/genres.h"
@@ -45,16 +46,21 @@ template <class V>
 void sameMovesAsThePlainReading(const char* program) {
     int compared[6] = {};
     for (const testing::ColourCase& c : testing::colourCases(program)) {
-        ColourModel<V> plain, fast;
+        ColourModel<V> plain, fast, reference;
         if (!prepareSearch(plain, c) || !prepareSearch(fast, c)) continue;
+        prepareSearch(reference, c);
         SCOPED_TRACE(c.name);
-        testing::DigestCanvas plainCanvas, fastCanvas;
+        testing::DigestCanvas plainCanvas, fastCanvas, referenceCanvas;
         using Check = void (*)(ColourModel<V>&, Canvas&);
         colour::SearchRules<V, Check> plainRules{testing::plainColourCheck<V>};
         colour::SearchRules<V, Check> fastRules{colour::consistencyCheck<V>};
+        colour::SearchRules<V, Check> referenceRules{bench::referenceCheck<V>};
         const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
         const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        const SearchCounts d = searchRounds(reference, referenceCanvas, referenceRules);
         testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
+        // The benchmark's straightforward check, which the program is measured against.
+        testing::expectSameMoves(plain, reference, a, d, plainCanvas, referenceCanvas);
         ++compared[static_cast<int>(c.genre)];
     }
     for (int g = 1; g <= 5; ++g) EXPECT_GE(compared[g], 2) << program << " genre " << g;
