@@ -29,6 +29,7 @@ struct CheckMemory {
     static constexpr int kValues = 16;
     static_assert(kUnits < 64, "units are bits of one word");
 
+    static constexpr int kUnitKinds = 5;
     using CellBits = std::array<uint64_t, kWords>;
 
     // A board with its counts.
@@ -36,8 +37,8 @@ struct CheckMemory {
         std::array<uint8_t, kPadded> value{};
         std::array<std::array<uint8_t, kValues>, kUnits + 1> count{};  // [unit][value]
         std::array<uint32_t, kUnits + 1> used{};                       // values held, as bits
-        std::array<uint8_t, kUnits + 1> repeated{};  // values held more than once
-        uint64_t repeatedUnits = 0;                  // bit u: unit u repeats a value
+        // Per kind of unit (as the bit of UnitKind): values held more than once in a unit.
+        std::array<int, kUnitKinds> repeats{};
         int filled = 0;
         int wrongParity = 0;  // cells whose value breaks the 偶数奇数 rule
         CellBits empty{};
@@ -56,14 +57,19 @@ struct CheckMemory {
     int belowTop = 0;
     std::array<int32_t, V::kStackCapacity> belowStack{};
 
-    // What changed since the last fill looked for singles: units whose values changed,
-    // and cells that lost their value.
-    uint64_t changedUnits = 0;
+    // What the next fill must look at for singles: an empty cell whose units gained no
+    // value since it was last looked at has no fewer values left, so it is still no
+    // single; one that had no value left may have one now. So: units that gained a value
+    // since the last fill, cells that lost theirs, and cells that had no value left.
+    uint64_t gainedUnits = 0;
     CellBits changedCells{};
+    CellBits dead{};
+    uint64_t lostSinceBelow = 0;  // units that lost a value since the layer was `below`
 
     // Per cell: its units, and the values its parity allows and forbids. Per unit its
     // cells.
     std::array<std::array<uint8_t, kMostUnits>, kCells> unitsOf{};
+    std::array<std::array<uint8_t, kMostUnits>, kCells> kindsOf{};  // as bit numbers
     std::array<uint8_t, kCells> unitCount{};
     std::array<uint32_t, kCells> parityValues{}, wrongValues{};
     std::array<CellBits, kUnits + 1> unitCells{};

@@ -77,12 +77,9 @@ inline void setCell(CheckMemory<V>& k, int i, int v) {
         for (int s = 0; s < units; ++s) {
             const int u = k.unitsOf[i][s];
             const int left = --l.count[u][old];
-            if (left == 1) {
-                if (--l.repeated[u] == 0) l.repeatedUnits &= ~(uint64_t{1} << u);
-            } else if (left == 0) {
-                l.used[u] &= ~(1u << old);
-                k.changedUnits |= uint64_t{1} << u;
-            }
+            l.repeats[k.kindsOf[i][s]] -= left == 1;
+            l.used[u] &= ~(uint32_t{left == 0} << old);
+            k.lostSinceBelow |= uint64_t{left == 0} << u;
         }
         l.wrongParity -= static_cast<int>(k.wrongValues[i] >> old & 1);
         --l.filled;
@@ -93,12 +90,9 @@ inline void setCell(CheckMemory<V>& k, int i, int v) {
         for (int s = 0; s < units; ++s) {
             const int u = k.unitsOf[i][s];
             const int held = ++l.count[u][v];
-            if (held == 1) {
-                l.used[u] |= 1u << v;
-                k.changedUnits |= uint64_t{1} << u;
-            } else if (held == 2) {
-                if (l.repeated[u]++ == 0) l.repeatedUnits |= uint64_t{1} << u;
-            }
+            l.repeats[k.kindsOf[i][s]] += held == 2;
+            l.used[u] |= 1u << v;
+            k.gainedUnits |= uint64_t{held == 1} << u;
         }
         l.wrongParity += static_cast<int>(k.wrongValues[i] >> v & 1);
         ++l.filled;
@@ -133,6 +127,8 @@ void syncMemory(ColourModel<V>& m) {
         k.unitCount[i] = static_cast<uint8_t>(units.size());
         for (size_t s = 0; s < units.size(); ++s) {
             k.unitsOf[i][s] = static_cast<uint8_t>(units[s]);
+            k.kindsOf[i][s] = static_cast<uint8_t>(
+                std::countr_zero(static_cast<unsigned>(RegionUnits<V>::kindOf(units[s]))));
             k.unitCells[units[s]][i / 64] |= uint64_t{1} << (i % 64);
         }
         const int p = m.parityTable[i];
@@ -156,6 +152,10 @@ void syncMemory(ColourModel<V>& m) {
     for (int i = 0; i < K::kCells; ++i) setCell(k, i, m.at(i % n + 1, i / n + 1, m.workingSlot));
     k.written = k.layer.value;
     k.belowValid = false;
+    k.lostSinceBelow = 0;
+    k.gainedUnits = 0;
+    k.dead.fill(0);
+    markEveryCellChanged(k);
     k.unitsKey = ~0u;
     k.synced = true;
 }
@@ -223,12 +223,12 @@ void restartKept(ColourModel<V>& m) {
     const int top = m.stackTop;
     if (k.belowValid && k.belowTop == top &&
         std::equal(&m.stack[2], &m.stack[top], &k.belowStack[2])) {
-        for (int u = 0; u <= K::kUnits; ++u) {
-            if (k.layer.used[u] != k.below.used[u]) k.changedUnits |= uint64_t{1} << u;
-        }
+        // Units that lost a value since gain it back.
+        k.gainedUnits |= k.lostSinceBelow;
         for (int w = 0; w < K::kWords; ++w)
             k.changedCells[w] |= k.below.empty[w] & ~k.layer.empty[w];
         k.layer = k.below;
+        k.lostSinceBelow = 0;
     } else {
         std::array<uint8_t, K::kPadded> target = k.base;
         for (int s = 2; s < top; ++s) {
@@ -246,6 +246,7 @@ void restartKept(ColourModel<V>& m) {
             }
         }
         k.below = k.layer;
+        k.lostSinceBelow = 0;
         k.belowTop = top;
         std::copy(&m.stack[2], &m.stack[top], &k.belowStack[2]);
         k.belowValid = true;
@@ -319,24 +320,27 @@ ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
     auto single = [&](int i, uint32_t excluded) {
         uint32_t open = kAllValues<V> & ~excluded;
         if (rules.parity) open &= k.parityValues[i];
+        k.dead[i / 64] |= uint64_t{open == 0} << (i % 64);
         if (open != 0 && (open & (open - 1)) == 0) {  // exactly one value left
             singleCell[singles] = static_cast<uint8_t>(i);
             singleValue[singles++] = static_cast<uint8_t>(std::countr_zero(open));
         }
     };
     typename K::Layer& l = k.layer;
-    // An empty cell whose units changed nothing since the last fill is no single now,
-    // or it would have been placed then.
+    // The cells worth a look (check_memory.h); the box techniques look at every cell.
     typename K::CellBits look = k.changedCells;
-    for (uint64_t units = k.changedUnits & k.unitsInForce; units; units &= units - 1) {
+    for (uint64_t units = k.gainedUnits & k.unitsInForce; units; units &= units - 1) {
         const auto& cells = k.unitCells[std::countr_zero(units)];
         for (int word = 0; word < K::kWords; ++word) look[word] |= cells[word];
     }
-    k.changedUnits = 0;
+    for (int word = 0; word < K::kWords; ++word) look[word] |= k.dead[word];
+    k.gainedUnits = 0;
     k.changedCells.fill(0);
     if (!rules.boxTechniques) {
         for (int word = 0; word < K::kWords; ++word) {
-            for (uint64_t bits = l.empty[word] & look[word]; bits; bits &= bits - 1) {
+            look[word] &= l.empty[word];
+            k.dead[word] &= ~look[word];
+            for (uint64_t bits = look[word]; bits; bits &= bits - 1) {
                 const int i = word * 64 + std::countr_zero(bits);
                 single(i, excludedBy(i, 2));
             }
@@ -404,6 +408,7 @@ ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
         }
         // The diagonals and colour regions see the hidden singles' values.
         for (int word = 0; word < K::kWords; ++word) {
+            k.dead[word] &= ~l.empty[word];
             for (uint64_t bits = l.empty[word]; bits; bits &= bits - 1) {
                 const int i = word * 64 + std::countr_zero(bits);
                 single(i, excluded[i] | excludedBy(i, 1));
@@ -413,7 +418,9 @@ ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
     for (int s = 0; s < singles; ++s) setCell(k, singleCell[s], singleValue[s]);
     if (singles != 0) m.changedFlag = 2;
     m.filledCount = l.filled;
-    if (l.repeatedUnits & k.unitsInForce) return true;
+    for (int kind = 0; kind < K::kUnitKinds; ++kind) {
+        if ((rules.units >> kind & 1) && l.repeats[kind] != 0) return true;
+    }
     return rules.parity && l.wrongParity != 0;
 }
 
