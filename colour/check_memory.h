@@ -42,6 +42,14 @@ struct CheckMemory {
         int filled = 0;
         int wrongParity = 0;  // cells whose value breaks the 偶数奇数 rule
         CellBits empty{};
+        // ana12c's box techniques: per value and box (band order) the cells that no
+        // row, column or box excludes it from, as member bits, which count as open while
+        // empty; and per box its empty cells. Kept up to date but for the boxes named
+        // stale, per value or for all.
+        std::array<std::array<uint16_t, kSide>, kSide + 1> open{};
+        std::array<uint16_t, kSide> emptyInBox{};
+        std::array<uint16_t, kValues> staleOpen{};
+        uint16_t staleBoxes = 0;
     };
 
     // False until the first check of a search reads the records.
@@ -85,9 +93,13 @@ struct CheckMemory {
     uint64_t unitsInForce = 0;
     std::array<std::array<uint8_t, kForcePlaces>, kCells> forceUnits{};
 
-    // ana12c's boxes in band order (row band outer), members along the box's rows.
+    // ana12c's boxes in band order (row band outer), members along the box's rows; per
+    // unit the boxes its values reach (a row those of its band, a column those of its
+    // stack, a box itself), per box its unit.
     std::array<std::array<uint8_t, kSide>, kSide> boxMembers{};
     std::array<uint8_t, kCells> boxOf{}, memberOf{};
+    std::array<uint16_t, kUnits + 1> unitBoxes{};
+    std::array<uint8_t, kSide> boxUnit{};
 };
 
 }  // namespace ana::colour

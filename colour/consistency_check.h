@@ -80,6 +80,9 @@ inline void setCell(CheckMemory<V>& k, int i, int v) {
             l.repeats[k.kindsOf[i][s]] -= left == 1;
             l.used[u] &= ~(uint32_t{left == 0} << old);
             k.lostSinceBelow |= uint64_t{left == 0} << u;
+            if constexpr (V::kProgram.boxTechniques) {
+                l.staleOpen[old] |= left == 0 ? k.unitBoxes[u] : 0;
+            }
         }
         l.wrongParity -= static_cast<int>(k.wrongValues[i] >> old & 1);
         --l.filled;
@@ -93,6 +96,9 @@ inline void setCell(CheckMemory<V>& k, int i, int v) {
             l.repeats[k.kindsOf[i][s]] += held == 2;
             l.used[u] |= 1u << v;
             k.gainedUnits |= uint64_t{held == 1} << u;
+            if constexpr (V::kProgram.boxTechniques) {
+                l.staleOpen[v] |= held == 1 ? k.unitBoxes[u] : 0;
+            }
         }
         l.wrongParity += static_cast<int>(k.wrongValues[i] >> v & 1);
         ++l.filled;
@@ -100,7 +106,37 @@ inline void setCell(CheckMemory<V>& k, int i, int v) {
         l.empty[i / 64] |= cellBit;
         k.changedCells[i / 64] |= cellBit;
     }
+    if constexpr (V::kProgram.boxTechniques) {
+        if ((old == 0) != (v == 0)) {
+            l.emptyInBox[k.boxOf[i]] ^= static_cast<uint16_t>(1u << k.memberOf[i]);
+        }
+    }
     l.value[i] = static_cast<uint8_t>(v);
+}
+
+// The cells of a box (band order) that its rows, columns and the box itself leave open
+// for a value, empty or not.
+template <class V>
+uint16_t openCellsOf(const CheckMemory<V>& k, int v, int b) {
+    constexpr int n = V::kSide, h = V::kBoxHeight, w = V::kBoxWidth, stacks = n / w;
+    const auto& used = k.layer.used;
+    if (used[k.boxUnit[b]] >> v & 1) return 0;
+    auto cells = static_cast<uint16_t>((1u << n) - 1);
+    const int top = b / stacks * h, left = b % stacks * w;
+    constexpr uint16_t kRowBits = (1u << w) - 1;
+    for (int t = 0; t < h; ++t) {
+        if (used[Units<V>::row(top + t + 1)] >> v & 1) {
+            cells &= static_cast<uint16_t>(~(kRowBits << (t * w)));
+        }
+    }
+    uint16_t columnBits = 0;
+    for (int t = 0; t < h; ++t) columnBits |= static_cast<uint16_t>(1u << (t * w));
+    for (int t = 0; t < w; ++t) {
+        if (used[Units<V>::column(left + t + 1)] >> v & 1) {
+            cells &= static_cast<uint16_t>(~(columnBits << t));
+        }
+    }
+    return cells;
 }
 
 template <class V>
@@ -147,8 +183,21 @@ void syncMemory(ColourModel<V>& m) {
                 k.boxOf[members[s]] = static_cast<uint8_t>(b);
                 k.memberOf[members[s]] = static_cast<uint8_t>(s);
             }
+            k.boxUnit[b] = static_cast<uint8_t>(Units<V>::box(j * bands + i + 1));
         }
     }
+    k.unitBoxes.fill(0);
+    for (int b = 0; b < n; ++b) {
+        const auto boxBit = static_cast<uint16_t>(1u << b);
+        k.unitBoxes[k.boxUnit[b]] |= boxBit;
+        for (int s = 0; s < n; ++s) {
+            const int cell = k.boxMembers[b][s];
+            k.unitBoxes[Units<V>::row(cell / n + 1)] |= boxBit;
+            k.unitBoxes[Units<V>::column(cell % n + 1)] |= boxBit;
+        }
+    }
+    k.layer.emptyInBox.fill(static_cast<uint16_t>((1u << n) - 1));
+    k.layer.staleBoxes = static_cast<uint16_t>((1u << n) - 1);
     for (int i = 0; i < K::kCells; ++i) setCell(k, i, m.at(i % n + 1, i / n + 1, m.workingSlot));
     k.written = k.layer.value;
     k.belowValid = false;
@@ -346,21 +395,20 @@ ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
             }
         }
     } else {
-        uint32_t excluded[K::kCells]{};
-        uint16_t open[n + 1][n]{};  // [value][box in band order]
-        uint16_t empty[n]{};
-        for (int word = 0; word < K::kWords; ++word) {
-            for (uint64_t bits = l.empty[word]; bits; bits &= bits - 1) {
-                const int i = word * 64 + std::countr_zero(bits);
-                excluded[i] = excludedBy(i, 0);
-                const int b = k.boxOf[i];
-                const auto member = static_cast<uint16_t>(1u << k.memberOf[i]);
-                empty[b] |= member;
-                for (uint32_t values = kAllValues<V> & ~excluded[i]; values; values &= values - 1) {
-                    open[std::countr_zero(values)][b] |= member;
-                }
+        // The kept open cells brought up to date, then taken as they stand: the hidden
+        // singles and the pointing see none of the values placed here.
+        for (int v = 1; v <= n; ++v) {
+            for (unsigned boxes = l.staleOpen[v] | l.staleBoxes; boxes; boxes &= boxes - 1) {
+                const int b = std::countr_zero(boxes);
+                l.open[v][b] = openCellsOf(k, v, b);
             }
+            l.staleOpen[v] = 0;
         }
+        l.staleBoxes = 0;
+        std::array<std::array<uint16_t, n>, n + 1> open = l.open;
+        std::array<uint16_t, n> empty = l.emptyInBox;
+        const std::array<uint32_t, K::kUnits + 1> early = l.used;
+        uint32_t excluded[K::kCells]{};  // by pointing
         for (int b = 0; b < n; ++b) {
             for (int v = 1; v <= n; ++v) {
                 const uint16_t cells = open[v][b] & empty[b];
@@ -411,7 +459,10 @@ ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
             k.dead[word] &= ~l.empty[word];
             for (uint64_t bits = l.empty[word]; bits; bits &= bits - 1) {
                 const int i = word * 64 + std::countr_zero(bits);
-                single(i, excluded[i] | excludedBy(i, 1));
+                const auto& places = k.forceUnits[i];
+                const uint32_t rowsColumnsBoxes =
+                    early[places[0]] | early[places[1]] | early[places[2]] | early[places[3]];
+                single(i, rowsColumnsBoxes | excluded[i] | excludedBy(i, 1));
             }
         }
     }
