@@ -38,7 +38,8 @@ struct SearchRules {
     Check check;
     static constexpr bool kLeaveAtAbort = V::kProgram.leaveRoundAtStop;
     PushResult push(ColourModel<V>& m) { return pushFirstEmpty(m); }
-    void beforeFirstPush(ColourModel<V>&) {}
+    // A search starts from a board the check has not seen: its kept layer goes.
+    void beforeFirstPush(ColourModel<V>& m) { m.checkMemory.synced = false; }
     void afterFirstPush(ColourModel<V>& m, Canvas&) {
         if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
     }

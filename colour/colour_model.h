@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/check_memory.h"
 #include "colour/colour_variant.h"
 #include "core/board_model.h"
 #include "core/clock.h"
@@ -58,6 +59,8 @@ class ColourModel : public BoardModel<V> {
     // parityOf of every cell, row by row, as the colour table was built: the check reads
     // it for every cell, and the colours do not change during a run.
     std::array<uint8_t, V::kSide * V::kSide> parityTable{};
+    // The consistency check's own copy of the working layer, kept between its checks.
+    colour::CheckMemory<V> checkMemory;
 
     // Units the analysis holds to under the current genre and options.
     unsigned unitsInForce() const {

@@ -1,11 +1,12 @@
-// The colour programs' check and run: the program's check against the plain reading,
-// move for move, for every genre; the analyse button's checks; and the deductions, stops
-// and verdicts that matter, on small fixtures.
+// The colour programs' check and run: the program's check (and the benchmark's reference
+// check) against the plain reading, move for move, for every genre; the analyse button's
+// checks; and the deductions, stops and verdicts that matter, on small fixtures.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "bench/colour_reference.h"
 #include "colour/board_view.h"
 #include "colour/colour_engine.h"
 #include "colour/genres.h"
@@ -45,16 +46,21 @@ template <class V>
 void sameMovesAsThePlainReading(const char* program) {
     int compared[6] = {};
     for (const testing::ColourCase& c : testing::colourCases(program)) {
-        ColourModel<V> plain, fast;
+        ColourModel<V> plain, fast, reference;
         if (!prepareSearch(plain, c) || !prepareSearch(fast, c)) continue;
+        prepareSearch(reference, c);
         SCOPED_TRACE(c.name);
-        testing::DigestCanvas plainCanvas, fastCanvas;
+        testing::DigestCanvas plainCanvas, fastCanvas, referenceCanvas;
         using Check = void (*)(ColourModel<V>&, Canvas&);
         colour::SearchRules<V, Check> plainRules{testing::plainColourCheck<V>};
         colour::SearchRules<V, Check> fastRules{colour::consistencyCheck<V>};
+        colour::SearchRules<V, Check> referenceRules{bench::referenceCheck<V>};
         const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
         const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        const SearchCounts d = searchRounds(reference, referenceCanvas, referenceRules);
         testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
+        // The benchmark's straightforward check, which the program is measured against.
+        testing::expectSameMoves(plain, reference, a, d, plainCanvas, referenceCanvas);
         ++compared[static_cast<int>(c.genre)];
     }
     for (int g = 1; g <= 5; ++g) EXPECT_GE(compared[g], 2) << program << " genre " << g;
@@ -63,6 +69,45 @@ void sameMovesAsThePlainReading(const char* program) {
 TEST(ColourCheck, MakesTheSameMovesAsThePlainReadingInEveryGenre) {
     sameMovesAsThePlainReading<Colour9>("ana9c");
     sameMovesAsThePlainReading<Colour12>("ana12c");
+}
+
+// The options are read at every check, and a window may change them during a run. The
+// program's check keeps its board and its units in force from one check to the next:
+// when the box or diagonal option changes between two checks, it must still make the
+// plain reading's moves (ana12c's box techniques come and go with the box option).
+template <class V>
+void sameMovesWhileOptionsChange(const char* program) {
+    int compared = 0;
+    for (const testing::ColourCase& c : testing::colourCases(program)) {
+        ColourModel<V> plain, fast;
+        if (!prepareSearch(plain, c) || !prepareSearch(fast, c)) continue;
+        SCOPED_TRACE(c.name);
+        // Every 25th check up to the 200th flips the box option, every 40th up to the
+        // 160th the diagonal option: the search ends under the case's own settings.
+        auto flipping = [](void (*check)(ColourModel<V>&, Canvas&)) {
+            return [check, checks = 0](ColourModel<V>& m, Canvas& canvas) mutable {
+                ++checks;
+                if (checks <= 200 && checks % 25 == 0) m.boxOption = !m.boxOption;
+                if (checks <= 160 && checks % 40 == 0) m.diagonalOption = !m.diagonalOption;
+                check(m, canvas);
+            };
+        };
+        testing::DigestCanvas plainCanvas, fastCanvas;
+        auto plainCheck = flipping(testing::plainColourCheck<V>);
+        auto fastCheck = flipping(colour::consistencyCheck<V>);
+        colour::SearchRules<V, decltype(plainCheck)> plainRules{plainCheck};
+        colour::SearchRules<V, decltype(fastCheck)> fastRules{fastCheck};
+        const SearchCounts a = searchRounds(plain, plainCanvas, plainRules);
+        const SearchCounts b = searchRounds(fast, fastCanvas, fastRules);
+        testing::expectSameMoves(plain, fast, a, b, plainCanvas, fastCanvas);
+        compared += a.checks > 25;
+    }
+    EXPECT_GE(compared, 10) << program;
+}
+
+TEST(ColourCheck, MakesThePlainReadingsMovesWhenOptionsChangeDuringTheSearch) {
+    sameMovesWhileOptionsChange<Colour9>("ana9c");
+    sameMovesWhileOptionsChange<Colour12>("ana12c");
 }
 
 // A board of the side given by rows of characters ('.' empty); colours likewise.
@@ -205,6 +250,29 @@ RunReport run(ColourModel<V>& m) {
     options.files.enabled = false;
     NullCanvas canvas;
     return colour::analyse<V>(m, canvas, nullptr, options);
+}
+
+// The window analyses puzzle after puzzle on one model: the check's kept board must not
+// outlive its search. Every case run after another on one model ends as on a fresh one.
+TEST(ColourRun, ARunOnAModelThatRanBeforeEndsAsOnAFreshOne) {
+    const auto cases = testing::colourCases("ana12c");
+    ColourModel<Colour12> reused;
+    int compared = 0;
+    for (const testing::ColourCase& c : cases) {
+        if (c.count < 0) continue;
+        ColourModel<Colour12> fresh;
+        testing::setColourCase(fresh, c);
+        testing::setColourCase(reused, c);
+        ASSERT_FALSE(analyseChecks(fresh)) << c.name;
+        ASSERT_FALSE(analyseChecks(reused)) << c.name;
+        const RunReport a = run(fresh), b = run(reused);
+        EXPECT_EQ(a.checks, b.checks) << c.name;
+        EXPECT_EQ(a.answer, b.answer) << c.name;
+        EXPECT_EQ(fresh.solutionCount, reused.solutionCount) << c.name;
+        if (::testing::Test::HasFailure()) break;  // a stale board may not let a run end
+        ++compared;
+    }
+    EXPECT_GE(compared, 60);
 }
 
 TEST(ColourRun, ACompleteBoardWithARepeatInABoxIsNoAnswer) {
