@@ -46,8 +46,10 @@ inline std::vector<std::string> textCharacters(std::string_view text) {
         i += length;
         if (ch.size() == 3) {
             const auto b = [&](int k) { return static_cast<unsigned char>(ch[k]) & 0x3Fu; };
-            const unsigned code = (static_cast<unsigned char>(ch[0]) & 0x0Fu) << 12 | b(1) << 6 | b(2);
-            if (code >= 0xFF01 && code <= 0xFF5E) ch = std::string(1, static_cast<char>(code - 0xFEE0));
+            const unsigned code =
+                (static_cast<unsigned char>(ch[0]) & 0x0Fu) << 12 | b(1) << 6 | b(2);
+            if (code >= 0xFF01 && code <= 0xFF5E)
+                ch = std::string(1, static_cast<char>(code - 0xFEE0));
             if (code == 0x3000) ch = " ";
         }
         out.push_back(std::move(ch));
@@ -95,8 +97,8 @@ inline std::optional<PastedBoard> readPuzzleText(std::string_view text, int side
             const std::size_t at = colourLine ? i - cells : i;
             why = std::string("貼り付けた文字列の") + (colourLine ? "色の行の " : " ") +
                   std::to_string(at / static_cast<std::size_t>(side) + 1) + " 行 " +
-                  std::to_string(at % static_cast<std::size_t>(side) + 1) + " 列の「" +
-                  kept[i] + "」は" + (colourLine ? "色" : "数字") + "に使えません (0, 1.." +
+                  std::to_string(at % static_cast<std::size_t>(side) + 1) + " 列の「" + kept[i] +
+                  "」は" + (colourLine ? "色" : "数字") + "に使えません (0, 1.." +
                   std::string(1, symbolCharacter(most, most)) + (colourLine ? "" : ", .") + ")";
             return std::nullopt;
         }
