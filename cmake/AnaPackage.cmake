@@ -9,12 +9,12 @@ set(CPACK_PACKAGE_NAME nuera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ANA_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sudoku analysers: classic, large-board and colour puzzles")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Seven desktop programs (ana9x9, ana15, ana16, ana25, ana28, ana9c, ana12c) that
- fill what follows in a Sudoku puzzle, search with a stack of trial placements and
- say whether it has one answer, several or none, with an exact count by a SAT solver;
- anabatch analyses puzzle files without a window. The windows are in Japanese.")
+# The summary comes first; CPack indents the lines after it.
+set(CPACK_PACKAGE_DESCRIPTION
+  "Seven desktop programs (ana9x9, ana15, ana16, ana25, ana28, ana9c, ana12c) that
+fill what follows in a Sudoku puzzle, search with a stack of trial placements and
+say whether it has one answer, several or none, with an exact count by a SAT solver;
+anabatch analyses puzzle files without a window. The windows are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
