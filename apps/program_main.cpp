@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
     ana::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(record.name()));
+    // Lets the desktop match the window to the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nuera-") +
+                                        QString::fromUtf8(record.name()));
     platform::installQtTranslations(app);
 
     const std::string root = (QDir::homePath() + QStringLiteral("/解析")).toStdString();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# debian_package.sh BUILD_DIR WORK_DIR VERSION: CPack packs the build into nuera_VERSION_*.deb
+# with its maintainer, the libraries dpkg-shlibdeps found and the packages the programs
+# load by name; every file lies under /usr and there are no maintainer scripts, so
+# removing the package leaves nothing behind.
+set -euo pipefail
+build=$1 work=$2 version=$3
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v $tool >/dev/null; then
+        echo "$tool not found (Debian dpkg-dev): the package is not built" >&2
+        exit 77
+    fi
+done
+rm -rf "$work"
+mkdir -p "$work"
+# gzip: the test reads the package once, xz would only cost time.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" \
+    -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    exit 1
+}
+shopt -s nullglob
+debs=("$work"/nuera_"$version"_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "no nuera_${version}_*.deb in $work" >&2; ls "$work" >&2; exit 1; }
+deb=${debs[0]}
+fail=0
+bad() { echo "$deb: $1" >&2; fail=1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = nuera ] || bad "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || bad "Version is $(field Version)"
+[ -n "$(field Maintainer)" ] || bad "no Maintainer"
+depends=$(field Depends)
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+    fonts-ipafont-gothic; do
+    grep -qxF -- "$package" <<<"$names" || bad "Depends lacks $package: $depends"
+done
+
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || bad "control archive holds $control"
+outside=$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -vE '^\./(usr/.*)?$' || true)
+[ -z "$outside" ] || bad "files outside /usr: $outside"
+for path in ./usr/bin/ana9x9 ./usr/bin/anabatch ./usr/share/applications/nuera-ana12c.desktop \
+    ./usr/share/icons/hicolor/48x48/apps/nuera-ana28.png ./usr/share/doc/nuera/README.md; do
+    dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -qx -- "$path" || bad "no $path"
+done
+exit $fail

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# install_tree.sh BUILD_DIR WORK_DIR PROGRAM...: `cmake --install` of the build under /usr
+# in a scratch root (DESTDIR) gives exactly the programs and anabatch, a menu entry and an
+# icon at every size for each program, and the README; the installed programs find their
+# libraries without the build tree, and the installed anabatch analyses a puzzle.
+set -euo pipefail
+build=$1 work=$2
+shift 2
+root="$work/root"
+rm -rf "$work"
+mkdir -p "$root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+fail=0
+bad() { echo "$1: $2" >&2; fail=1; }
+
+sizes=(48 64 128 256)
+expected=(usr/bin/anabatch usr/share/doc/nuera/README.md)
+for program in "$@"; do
+    expected+=("usr/bin/$program" "usr/share/applications/nuera-$program.desktop"
+        "usr/share/icons/hicolor/scalable/apps/nuera-$program.svg")
+    for size in "${sizes[@]}"; do
+        expected+=("usr/share/icons/hicolor/${size}x$size/apps/nuera-$program.png")
+    done
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) ||
+    bad "$root" "not the expected files (< missing, > extra)"
+
+for program in anabatch "$@"; do
+    exe="$root/usr/bin/$program"
+    [ -x "$exe" ] || { bad "$exe" "not executable"; continue; }
+    missing=$(ldd "$exe" | grep 'not found' || true)
+    [ -z "$missing" ] || bad "$exe" "libraries not found: $missing"
+done
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for program in "$@"; do
+    for size in "${sizes[@]}"; do
+        png="$root/usr/share/icons/hicolor/${size}x$size/apps/nuera-$program.png"
+        [ -f "$png" ] || continue
+        read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+            awk '{ print ($1*2^24 + $2*2^16 + $3*256 + $4), ($5*2^24 + $6*2^16 + $7*256 + $8) }')
+        [ "$w $h" = "$size $size" ] || bad "$png" "is ${w}x$h"
+    done
+done
+
+line=$(echo '.5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4' |
+    "$root/usr/bin/anabatch" --program ana9x9 --exact-only --strings - 2>&1) || true
+grep -q '"solutions":1' <<<"$line" || bad "$root/usr/bin/anabatch" "did not analyse: $line"
+exit $fail
