@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "bench/reference_check.h"
 #include "colour/consistency_check.h"
 
 namespace ana::bench {
@@ -17,7 +18,7 @@ namespace ana::bench {
 template <class V>
 bool referenceFillAndScan(ColourModel<V>& m, const colour::Rules& rules) {
     constexpr int n = V::kSide, height = V::kBoxHeight, width = V::kBoxWidth;
-    constexpr int across = n / width, bands = n / height;
+    constexpr int across = n / width;
     constexpr uint32_t kAll = colour::kAllValues<V>;
     const int w = m.workingSlot;
     const bool rowsOn = (rules.units & kRowUnits) != 0;
@@ -74,64 +75,32 @@ bool referenceFillAndScan(ColourModel<V>& m, const colour::Rules& rules) {
     auto isOpen = [&](int r, int c, int v) {
         return value[r][c] == 0 && (excluded[r][c] >> v & 1) == 0;
     };
-    int placedRow[n * n], placedColumn[n * n], placedCount = 0;
+    Placements<n> placed;
     auto place = [&](int r, int c, int v) {
         value[r][c] = v;
-        placedRow[placedCount] = r;
-        placedColumn[placedCount++] = c;
+        placed.add(r, c);
         m.changedFlag = 2;
     };
 
     if (rules.boxTechniques) {
         addUnits(true, true, false, false);
         // Hidden singles: a value open in one cell of a box goes there.
-        for (int v = 1; v <= n; ++v) {
-            for (int i = 0; i < bands; ++i) {
-                for (int j = 0; j < across; ++j) {
-                    int count = 0, lastR = 0, lastC = 0;
-                    for (int r = i * height; r < (i + 1) * height; ++r) {
-                        for (int c = j * width; c < (j + 1) * width; ++c) {
-                            if (!isOpen(r, c, v)) continue;
-                            ++count;
-                            lastR = r;
-                            lastC = c;
-                        }
-                    }
-                    if (count == 1) place(lastR, lastC, v);
-                }
-            }
-        }
+        hiddenSinglesByLooking<n, height, width>(isOpen, place);
         // Pointing: a value open in two or three cells of a box, all on one line, leaves
         // the rest of the line.
-        for (int v = 1; v <= n; ++v) {
-            const uint32_t bit = 1u << v;
-            for (int i = 0; i < bands; ++i) {
-                for (int j = 0; j < across; ++j) {
-                    int count = 0, rows[n], columns[n];
-                    for (int r = i * height; r < (i + 1) * height; ++r) {
-                        for (int c = j * width; c < (j + 1) * width; ++c) {
-                            if (!isOpen(r, c, v)) continue;
-                            rows[count] = r;
-                            columns[count++] = c;
-                        }
-                    }
-                    if (count != 2 && count != 3) continue;
-                    bool oneRow = true, oneColumn = true;
-                    for (int s = 1; s < count; ++s) {
-                        oneRow &= rows[s] == rows[0];
-                        oneColumn &= columns[s] == columns[0];
-                    }
-                    if (oneRow) {
-                        for (int c = 0; c < n; ++c) excluded[rows[0]][c] |= bit;
-                    } else if (oneColumn) {
-                        for (int r = 0; r < n; ++r) excluded[r][columns[0]] |= bit;
-                    } else {
-                        continue;
-                    }
-                    for (int s = 0; s < count; ++s) excluded[rows[s]][columns[s]] &= ~bit;
+        pointingByLooking<n, height, width>(
+            isOpen, [&](int v, int count, int* rows, int* columns, bool oneRow, bool oneColumn) {
+                if (count > 3) return;
+                const uint32_t bit = 1u << v;
+                if (oneRow) {
+                    for (int c = 0; c < n; ++c) excluded[rows[0]][c] |= bit;
+                } else if (oneColumn) {
+                    for (int r = 0; r < n; ++r) excluded[r][columns[0]] |= bit;
+                } else {
+                    return;
                 }
-            }
-        }
+                for (int s = 0; s < count; ++s) excluded[rows[s]][columns[s]] &= ~bit;
+            });
         addUnits(false, false, true, true);
     } else {
         addUnits(true, true, true, true);
@@ -153,19 +122,11 @@ bool referenceFillAndScan(ColourModel<V>& m, const colour::Rules& rules) {
         }
     }
     m.filledCount = filled;
-    for (int p = 0; p < placedCount; ++p) {
-        const int r = placedRow[p], c = placedColumn[p];
-        m.at(c + 1, r + 1, w) = static_cast<int16_t>(value[r][c]);
-    }
+    placed.write(m, value);
 
     // A value twice in a unit in force, or of the wrong parity.
     uint32_t rowSeen[n]{}, columnSeen[n]{}, boxSeen[n]{}, regionSeen[n + 1]{};
     uint32_t mainSeen = 0, antiSeen = 0;
-    auto seenBefore = [](uint32_t& seen, uint32_t bit) {
-        const bool again = (seen & bit) != 0;
-        seen |= bit;
-        return again;
-    };
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int v = value[r][c];

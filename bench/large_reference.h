@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "bench/reference_check.h"
 #include "large/consistency_check.h"
 
 namespace ana::bench {
@@ -48,48 +49,19 @@ bool referenceDeductions(LargeModel<V>& m) {
     auto isOpen = [&](int r, int c, int v) {
         return value[r][c] == 0 && (candidates[r][c] >> v & 1) != 0;
     };
-    int placedRow[n * n], placedColumn[n * n], placedCount = 0;
+    Placements<n> placed;
     auto place = [&](int r, int c, int v) {
         value[r][c] = v;
-        placedRow[placedCount] = r;
-        placedColumn[placedCount++] = c;
+        placed.add(r, c);
         m.changedFlag = 2;
     };
 
     for (int round = 0; round < rules.checkRounds; ++round) {
-        for (int v = 1; v <= n; ++v) {
-            for (int b = 0; b < n; ++b) {
-                const int top = b / across * height, left = b % across * width;
-                int count = 0, lastR = 0, lastC = 0;
-                for (int r = top; r < top + height; ++r) {
-                    for (int c = left; c < left + width; ++c) {
-                        if (!isOpen(r, c, v)) continue;
-                        ++count;
-                        lastR = r;
-                        lastC = c;
-                    }
-                }
-                if (count == 1) place(lastR, lastC, v);
-            }
-        }
-        for (int v = 1; v <= n; ++v) {
-            const uint32_t bit = 1u << v;
-            for (int b = 0; b < n; ++b) {
-                const int top = b / across * height, left = b % across * width;
-                int count = 0, rows[n], columns[n];
-                for (int r = top; r < top + height; ++r) {
-                    for (int c = left; c < left + width; ++c) {
-                        if (!isOpen(r, c, v)) continue;
-                        rows[count] = r;
-                        columns[count++] = c;
-                    }
-                }
-                if (count < 2 || count > rules.checkList) continue;
-                bool oneRow = true, oneColumn = true;
-                for (int s = 1; s < count; ++s) {
-                    oneRow &= rows[s] == rows[0];
-                    oneColumn &= columns[s] == columns[0];
-                }
+        hiddenSinglesByLooking<n, height, width>(isOpen, place);
+        pointingByLooking<n, height, width>(
+            isOpen, [&](int v, int count, int* rows, int* columns, bool oneRow, bool oneColumn) {
+                if (count > rules.checkList) return;
+                const uint32_t bit = 1u << v;
                 if ((rules.checkRow >> count & 1) && oneRow) {
                     for (int c = 0; c < n; ++c) candidates[rows[0]][c] &= ~bit;
                     for (int s = 0; s < count; ++s) candidates[rows[s]][columns[s]] |= bit;
@@ -98,8 +70,7 @@ bool referenceDeductions(LargeModel<V>& m) {
                     for (int r = 0; r < n; ++r) candidates[r][columns[0]] &= ~bit;
                     for (int s = 0; s < count; ++s) candidates[rows[s]][columns[s]] |= bit;
                 }
-            }
-        }
+            });
     }
     int filled = 0;
     for (int r = 0; r < n; ++r) {
@@ -111,17 +82,9 @@ bool referenceDeductions(LargeModel<V>& m) {
         }
     }
     m.filledCount = filled;
-    for (int p = 0; p < placedCount; ++p) {
-        const int r = placedRow[p], c = placedColumn[p];
-        m.at(c + 1, r + 1, w) = static_cast<int16_t>(value[r][c]);
-    }
+    placed.write(m, value);
     // A value twice in a unit in force.
     uint32_t rowSeen[n]{}, columnSeen[n]{}, boxSeen[n]{}, mainSeen = 0, otherSeen = 0;
-    auto seenBefore = [](uint32_t& seen, uint32_t bit) {
-        const bool again = (seen & bit) != 0;
-        seen |= bit;
-        return again;
-    };
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (value[r][c] == 0) continue;
