@@ -349,7 +349,7 @@ bool topCellClashesKept(const CheckMemory<V>& k, const Rules& rules, int i, int 
 // nothing outside its own box, so its boxes may be taken one by one; pointing for a
 // value acts on the boxes after it, so it runs in the given order.
 template <class V>
-ANA_POPCOUNT_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rules) {
+ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rules) {
     using K = CheckMemory<V>;
     constexpr int n = V::kSide, w = V::kBoxWidth;
     constexpr int bands = n / V::kBoxHeight, stacks = n / V::kBoxWidth;

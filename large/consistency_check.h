@@ -62,7 +62,7 @@ namespace detail {
 // The start is grown from the last check's or the base board's where the layer only
 // gained values since, and built afresh otherwise.
 template <class V>
-ANA_POPCOUNT_CLONES bool deduceAndScan(LargeModel<V>& m) {
+ANA_HARDWARE_CLONES bool deduceAndScan(LargeModel<V>& m) {
     using Rounds = BoxRounds<V>;
     constexpr int n = V::kSide;
     constexpr LargeRulesTable rules = V::kRules;

@@ -169,7 +169,7 @@ void propagationPass(LargeModel<V>& m) {
 // to the limit would repeat it word for word: the phase ends there, still reporting the
 // change.
 template <class V>
-ANA_POPCOUNT_CLONES void firstPhase(LargeModel<V>& m) {
+ANA_HARDWARE_CLONES void firstPhase(LargeModel<V>& m) {
     using Rounds = BoxRounds<V>;
     constexpr int n = V::kSide;
     constexpr LargeRulesTable t = V::kRules;
