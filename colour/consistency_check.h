@@ -304,20 +304,13 @@ void restartKept(ColourModel<V>& m) {
     setCell(k, cellIndex<V>(E::column(e), E::row(e)), E::value(e));
 }
 
-// The move after a clash, as the stack's own (nextValue, backtrack) but on the kept
-// layer; the records get it when the check returns.
+// The move after a clash, as the stack's own but on the kept layer; the records get it
+// when the check returns, or at once when a backtrack leaves the check.
 template <class V>
 void stepOnKept(ColourModel<V>& m) {
-    if (StackEntry<V>::value(m.stack[m.stackTop]) == V::kSide) {
-        m.changedFlag = 2;
-        m.advancedFlag = 1;
-        popWithCarry(m);
-        if (m.stackTop >= 2) restartKept(m);
-        writeBack(m);
-    } else {
-        restartKept(m);
-        ++m.stack[m.stackTop];
-    }
+    const bool backtracks = StackEntry<V>::value(m.stack[m.stackTop]) == V::kSide;
+    stepOnWith(m, [&] { restartKept(m); });
+    if (backtracks) writeBack(m);
 }
 
 // The top cell against the units in force that hold it, as topCellClashes, on the counts.

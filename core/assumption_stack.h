@@ -73,12 +73,21 @@ void restart(BoardModel<V>& m) {
     apply(m);
 }
 
+// The moves below rebuild the working layer with rebuild(); the plain forms copy the
+// base layer and apply the entries (restart), a check that keeps its own copy of the
+// layer rebuilds that instead.
+
 // The top cell keeps its old value in the working layer; the consistency check
 // writes the new one when it decodes the top entry.
+template <class V, class Rebuild>
+void nextValueWith(BoardModel<V>& m, Rebuild&& rebuild) {
+    rebuild();
+    ++m.stack[m.stackTop];
+}
+
 template <class V>
 void nextValue(BoardModel<V>& m) {
-    restart(m);
-    ++m.stack[m.stackTop];
+    nextValueWith(m, [&] { restart(m); });
 }
 
 // Removes the top entry and advances the one below; a run of entries at the last
@@ -95,22 +104,32 @@ void popWithCarry(BoardModel<V>& m) {
     ++m.stack[m.stackTop];
 }
 
-template <class V>
-void backtrack(BoardModel<V>& m) {
+template <class V, class Rebuild>
+void backtrackWith(BoardModel<V>& m, Rebuild&& rebuild) {
     m.changedFlag = 2;
     m.advancedFlag = 1;
     popWithCarry(m);
-    if (m.stackTop >= 2) restart(m);
+    if (m.stackTop >= 2) rebuild();
+}
+
+template <class V>
+void backtrack(BoardModel<V>& m) {
+    backtrackWith(m, [&] { restart(m); });
 }
 
 // The move after a failed or solved top assumption.
+template <class V, class Rebuild>
+void stepOnWith(BoardModel<V>& m, Rebuild&& rebuild) {
+    if (StackEntry<V>::value(m.stack[m.stackTop]) == V::kSide) {
+        backtrackWith(m, rebuild);
+    } else {
+        nextValueWith(m, rebuild);
+    }
+}
+
 template <class V>
 void stepOn(BoardModel<V>& m) {
-    if (StackEntry<V>::value(m.stack[m.stackTop]) == V::kSide) {
-        backtrack(m);
-    } else {
-        nextValue(m);
-    }
+    stepOnWith(m, [&] { restart(m); });
 }
 
 // The values assumed at the first four levels read as one number in the entry base:

@@ -69,10 +69,17 @@ ANA_HARDWARE_CLONES bool deduceAndScan(LargeModel<V>& m) {
     const int w = m.workingSlot;
     const bool diagonals = (m.unitsInForce() & kDiagonalUnits) != 0;
 
+    // A layer's values row by row; the records hold a cell's layers together, so the
+    // columns go outermost.
+    auto read = [&m](int slot, int8_t* values) {
+        for (int c = 0; c < n; ++c) {
+            for (int r = 0; r < n; ++r) {
+                values[r * n + c] = static_cast<int8_t>(m.at(c + 1, r + 1, slot));
+            }
+        }
+    };
     int8_t now[n * n];
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) now[r * n + c] = static_cast<int8_t>(m.at(c + 1, r + 1, w));
-    }
+    read(w, now);
     CheckStart<V>& start = m.checkStart;
     int gainedCells[n * n];
     auto gained = [&](const CheckStart<V>& s) {
@@ -84,11 +91,7 @@ ANA_HARDWARE_CLONES bool deduceAndScan(LargeModel<V>& m) {
         count = gained(base);
         if (count < 0) {
             int8_t values[n * n];
-            for (int c = 0; c < n; ++c) {
-                for (int r = 0; r < n; ++r) {
-                    values[r * n + c] = static_cast<int8_t>(m.at(c + 1, r + 1, m.baseSlot));
-                }
-            }
+            read(m.baseSlot, values);
             base.build(values, diagonals);
             count = gained(base);
             if (count < 0) {
