@@ -19,10 +19,33 @@ Hit hitAt(int x, int y) {
     return {};
 }
 
-void boardInput(ClassicModel& m, Canvas& canvas, int x, int y) {
+void pickSymbol(ClassicModel& m, Canvas& canvas, int value) {
     using D = ClassicDrawing;
+    m.selectedValue = static_cast<int16_t>(value);
+    m.selectedSymbol = value == 0 ? text::kBlankCell : valueText(value);
     canvas.setFontColour(colour::kBlack);
     canvas.setFontSize(D::kValueSize);
+    canvas.setBrushColour(colour::kWhite);
+    canvas.fillRect({L::kSymbolArea.left, L::kSymbolArea.top,
+                     L::kSymbolArea.right - L::kSymbolArea.left,
+                     L::kSymbolArea.bottom - L::kSymbolArea.top});
+    canvas.textOut(D::kSymbolX, D::kSymbolY, m.selectedSymbol);
+}
+
+void writeCell(ClassicModel& m, Canvas& canvas, int column, int row) {
+    using D = ClassicDrawing;
+    // Erased first, as the white-out does, so that the blank leaves no sliver of a wider
+    // digit.
+    canvas.setBrushColour(colour::kWhite);
+    canvas.fillRect({D::cellX(column), D::cellY(row), D::kTextAreaWidth, D::kTextAreaHeight});
+    drawCellText(m, canvas, column, row, colour::kBlack, m.selectedSymbol);
+    m.at(column, row, m.entrySlot) = m.selectedValue;
+    m.dirtyFlag = 1;
+}
+
+void boardInput(ClassicModel& m, Canvas& canvas, int x, int y) {
+    canvas.setFontColour(colour::kBlack);
+    canvas.setFontSize(ClassicDrawing::kValueSize);
     const bool running = m.runningFlag == 1;
     const Hit hit = hitAt(x, y);
     switch (hit.target) {
@@ -30,27 +53,13 @@ void boardInput(ClassicModel& m, Canvas& canvas, int x, int y) {
             break;
         case L::HitTarget::Palette:
         case L::HitTarget::Blank:
-            m.selectedValue = static_cast<int16_t>(hit.value);
-            m.selectedSymbol = hit.value == 0 ? text::kBlankCell : valueText(hit.value);
-            canvas.setBrushColour(colour::kWhite);
-            canvas.fillRect({L::kSymbolArea.left, L::kSymbolArea.top,
-                             L::kSymbolArea.right - L::kSymbolArea.left,
-                             L::kSymbolArea.bottom - L::kSymbolArea.top});
-            canvas.textOut(D::kSymbolX, D::kSymbolY, m.selectedSymbol);
+            pickSymbol(m, canvas, hit.value);
             break;
         case L::HitTarget::Clear:
             if (!running) clearBoard(m, canvas);
             break;
         case L::HitTarget::Cell:
-            if (running) break;
-            // Erased first, as the white-out does, so that the blank leaves no sliver of a
-            // wider digit.
-            canvas.setBrushColour(colour::kWhite);
-            canvas.fillRect(
-                {D::cellX(hit.column), D::cellY(hit.row), D::kTextAreaWidth, D::kTextAreaHeight});
-            drawCellText(m, canvas, hit.column, hit.row, colour::kBlack, m.selectedSymbol);
-            m.at(hit.column, hit.row, m.entrySlot) = m.selectedValue;
-            m.dirtyFlag = 1;
+            if (!running) writeCell(m, canvas, hit.column, hit.row);
             break;
     }
     // The worker saves an edited puzzle and lowers the flag itself.

@@ -28,6 +28,11 @@ struct Hit {
 // What a click at client position (x, y) hits.
 Hit hitAt(int x, int y);
 
+// The palette's choice of value 0..9 (0: the blank box), shown in the symbol indicator.
+void pickSymbol(ClassicModel& m, Canvas& canvas, int value);
+// The selected symbol into a cell, as a click on it writes it.
+void writeCell(ClassicModel& m, Canvas& canvas, int column, int row);
+
 // The whole click: the action of the band hit, then "書き込みあり" in Label1 while the
 // puzzle holds unsaved edits.
 void boardInput(ClassicModel& m, Canvas& canvas, int x, int y);

@@ -76,6 +76,17 @@ class ClassicProgram : public Program {
                                                   kClassicUnits);
     }
 
+    std::vector<int> entryValues() const override { return m_model.layerValues(m_model.entrySlot); }
+    void takeBoard(Canvas& canvas, const PastedBoard& board) override {
+        classic::takeBoard(m_model, canvas, board.values);
+    }
+    void enterValue(Canvas& canvas, int column, int row, int value) override {
+        if (m_model.runningFlag == 1) return;
+        pickSymbol(m_model, canvas, value);
+        writeCell(m_model, canvas, column, row);
+        canvas.setLabel(1, text::kEdited);
+    }
+
   private:
     std::unique_ptr<ClassicModel> m_own;
     ClassicModel& m_model;

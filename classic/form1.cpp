@@ -13,9 +13,15 @@ namespace L = layout;
 
 TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs, QWidget* parent)
     : platform::ProgramForm(program, dialogs,
-                            {QSize(L::kClientWidth, L::kClientHeight), L::kFontFamily,
-                             L::kFontHeight, ana::kClassic.caption, QPoint(L::kLeft, L::kTop),
-                             L::kOpenFilter, nullptr, L::kExactLine},
+                            {QSize(L::kClientWidth, L::kClientHeight),
+                             L::kFontFamily,
+                             L::kFontHeight,
+                             ana::kClassic.caption,
+                             QPoint(L::kLeft, L::kTop),
+                             L::kOpenFilter,
+                             nullptr,
+                             L::kExactLine,
+                             {L::kGridOrigin, L::kGridOrigin, L::kCellSize, L::kThickLine / 2 + 2}},
                             parent),
       m_program(program) {
     surface().paint([](QPainter& p) { drawBoardPicture(p); });

@@ -44,6 +44,21 @@ IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std
     return result;
 }
 
+void takeBoard(ClassicModel& m, Canvas& canvas, const std::vector<int>& values) {
+    emptyBoardForLoad(m, canvas);
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            m.at(c, r, m.entrySlot) = static_cast<int16_t>(values[(r - 1) * 9 + (c - 1)]);
+        }
+    }
+    m.currentFileName.clear();
+    m.tentativeFlag = 0;
+    m.startTime = m.clock();
+    fullRedraw(m, canvas);
+    m.dirtyFlag = 1;
+    canvas.setLabel(1, text::kEdited);
+}
+
 IoResult saveRequest(ClassicModel& m, Canvas& canvas) {
     statusReset(m, canvas);
     m.tentativeFlag = 0;

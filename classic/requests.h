@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "classic/classic_model.h"
 #include "core/canvas.h"
@@ -27,6 +28,10 @@ void emptyBoardForLoad(ClassicModel& m, Canvas& canvas);
 // redrawn. Whatever cannot be read (a missing path, a folder, a FIFO) leaves the board
 // empty and no current file, and the result names the path and the reason.
 IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen);
+
+// A pasted board, 81 values row by row, on an emptied board as a load shows a file; the
+// puzzle is edited and no file is current.
+void takeBoard(ClassicModel& m, Canvas& canvas, const std::vector<int>& values);
 
 // Save: the puzzle when it was edited, then a "仮" file when the last run found several
 // solutions. A puzzle whose write failed stays marked as edited, so nothing typed in is

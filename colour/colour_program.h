@@ -140,6 +140,24 @@ class ProgramOf : public ColourProgram {
         return p;
     }
 
+    std::vector<int> entryValues() const override { return m_model.layerValues(m_model.entrySlot); }
+    std::vector<int> cellColours() const override {
+        return m_model.layerValues(ColourModel<V>::kColourSlot);
+    }
+    void takeBoard(Canvas& canvas, const PastedBoard& board) override {
+        colour::takeBoard(m_model, canvas, board);
+        showColourCounts(canvas);
+    }
+    // The number palette's choice (数字0 for none), then the click on the cell, under the
+    // overwrite options in force.
+    void enterValue(Canvas& canvas, int column, int row, int value) override {
+        if (m_model.runningFlag == 1) return;
+        m_model.selectedValue = static_cast<int16_t>(value);
+        canvas.setFontSize(kInputOf<V::kSide>.fontSize);
+        boardClick(m_model, canvas, column, row);
+        canvas.setLabel(1, text::kEdited);
+    }
+
   private:
     template <class M>
     static auto& flagOf(M& m, Option o) {

@@ -34,6 +34,13 @@ std::string displayed(std::string text) {
     return text;
 }
 
+// Grid lines are centred on first + pitch k of the picture, drawn shift pixels up and
+// left of the client's corner.
+platform::BoardCells boardCells(const layout::Picture& g) {
+    const int first = g.first - g.shift;
+    return {first, first, g.pitch, g.thick / 2 + 2};
+}
+
 }  // namespace
 
 TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
@@ -42,7 +49,7 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
           program, dialogs,
           {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
            table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter, nullptr,
-           table.exactLine},
+           table.exactLine, boardCells(table.picture)},
           parent),
       m_program(program),
       m_table(table) {
@@ -71,7 +78,6 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
     if (table.analyseIsDefault) {
         auto* analyse = control<QPushButton>("Button1");
         analyse->setDefault(true);
-        analyse->setFocus();
     }
 
     // The genre buttons and option boxes start as the program's model does.
@@ -171,7 +177,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return platform::Form::eventFilter(watched, event);
 }
 
-// ana9c: Enter presses 解析 unless another button has the focus, Esc presses it always.
+// ana9c: Enter presses 解析 unless another button has the focus, Esc presses it always;
+// the board's keys go on to the base.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -181,7 +188,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         (enter && focused && focused->isEnabled() ? focused : analyse)->click();
         return;
     }
-    platform::Form::keyPressEvent(event);
+    platform::ProgramForm::keyPressEvent(event);
 }
 
 }  // namespace colour

@@ -6,12 +6,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "colour/board_view.h"
 #include "colour/colour_checks.h"
 #include "colour/genres.h"
 #include "colour/puzzle_file.h"
 #include "core/file_io.h"
+#include "core/puzzle_text.h"
 
 namespace ana::colour {
 
@@ -27,6 +29,29 @@ void emptyBoardForLoad(ColourModel<V>& m, Canvas& canvas) {
     whiteOut(m, canvas);
     m.clearUpTo(m.entrySlot);
     m.dirtyFlag = 0;
+}
+
+// A pasted board on an emptied board as a load shows a file, under the genre and
+// options in force: edited, with no current file. Without colours in the text the board
+// keeps its own.
+template <class V>
+void takeBoard(ColourModel<V>& m, Canvas& canvas, const PastedBoard& board) {
+    const std::vector<int> colours =
+        board.colours.empty() ? m.layerValues(ColourModel<V>::kColourSlot) : board.colours;
+    emptyBoardForLoad(m, canvas);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            const std::size_t at = static_cast<std::size_t>((r - 1) * V::kSide + (c - 1));
+            m.at(c, r, m.entrySlot) = static_cast<int16_t>(board.values[at]);
+            m.at(c, r, ColourModel<V>::kColourSlot) = static_cast<int16_t>(colours[at]);
+        }
+    }
+    m.currentFileName.clear();
+    m.tentativeFlag = 0;
+    m.startTime = m.clock();
+    fullRedraw(m, canvas);
+    m.dirtyFlag = 1;
+    canvas.setLabel(1, text::kEdited);
 }
 
 // How a load makes a genre current: the window checks the genre's button, whose handler

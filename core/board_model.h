@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shared_value.h"
 #include "units.h"
@@ -49,6 +50,16 @@ class BoardModel {
                 for (int s = 1; s <= k; ++s) m_cells[c][r][s] = 0;
             }
         }
+    }
+
+    // A layer's values row by row.
+    std::vector<int> layerValues(int slot) const {
+        std::vector<int> values;
+        values.reserve(kCells);
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) values.push_back(m_cells[c][r][slot]);
+        }
+        return values;
     }
 
     // Number of cells of a layer holding a value 1..N.

@@ -9,9 +9,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/file_io.h"
+#include "core/puzzle_text.h"
 #include "core/run_report.h"
 #include "core/shared_value.h"
 
@@ -75,6 +78,31 @@ class Program {
     // The puzzle as the exact verdict reads it, under the rules the analyse button has
     // just put in force (call it after analyseRequest said yes).
     virtual exact::Puzzle exactPuzzle() const = 0;
+
+    // The entry layer row by row, 0 for an empty cell; the colour programs add the
+    // colour of every cell, the others nothing.
+    virtual std::vector<int> entryValues() const = 0;
+    virtual std::vector<int> cellColours() const { return {}; }
+    // A pasted board becomes the puzzle as a loaded file would, but edited and with no
+    // current file, so the next run saves it anew and renames nothing. Where the text
+    // gives no colours, the colour programs keep the board's.
+    virtual void takeBoard(Canvas& canvas, const PastedBoard& board) = 0;
+    // Keyboard entry: value v (0 for none) into a cell, as picking it on the palette and
+    // clicking the cell would.
+    virtual void enterValue(Canvas& canvas, int column, int row, int value) = 0;
+
+    // The board as puzzle text, as Ctrl+C copies it.
+    std::string copyText() const { return puzzleText(entryValues(), side(), cellColours()); }
+    // Ctrl+V: false, with the reason in why, for a text that is no board of this program;
+    // the board is then untouched. A run owns the board, so a paste then does nothing
+    // (why stays empty), as a click on the board does.
+    bool pasteText(Canvas& canvas, std::string_view text, std::string& why) {
+        if (runningFlag() == 1) return false;
+        const auto board = readPuzzleText(text, side(), side(), !cellColours().empty(), why);
+        if (!board) return false;
+        takeBoard(canvas, *board);
+        return true;
+    }
 };
 
 }  // namespace ana

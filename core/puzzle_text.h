@@ -20,10 +20,13 @@ namespace ana {
 inline std::string puzzleText(const std::vector<int>& values, int most,
                               const std::vector<int>& colours = {}) {
     std::string text;
-    for (int v : values) text += v == 0 ? '.' : symbolCharacter(v, most);
+    // Anything but 1..most (a cell a stray file byte filled) is empty, so the text
+    // keeps its length.
+    const auto known = [most](int v) { return v >= 1 && v <= most; };
+    for (int v : values) text += known(v) ? symbolCharacter(v, most) : '.';
     text += '\n';
     if (colours.empty()) return text;
-    for (int k : colours) text += k == 0 ? '0' : symbolCharacter(k, most);
+    for (int k : colours) text += known(k) ? symbolCharacter(k, most) : '0';
     text += '\n';
     return text;
 }

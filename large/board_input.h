@@ -23,6 +23,35 @@ void paintIndicator(Canvas& canvas) {
                          in.indicatorBottom - in.indicatorTop});
 }
 
+// The palette's choice of a symbol 1..N, or of the blank box for 0, shown in the
+// indicator.
+template <class V>
+void pickSymbol(LargeModel<V>& m, Canvas& canvas, int symbol) {
+    constexpr LargeInput in = V::kInput;
+    paintIndicator<V>(canvas);
+    m.selectedValue = static_cast<int16_t>(symbol);
+    if (symbol == 0) {
+        m.selectedSymbol = "  ";
+        return;
+    }
+    m.selectedSymbol = std::to_string(symbol);
+    canvas.setFontColour(ana::colour::kBlack);
+    canvas.setFontSize(symbol >= 10 ? in.indicatorWideSize : in.indicatorSize);
+    canvas.textOut(in.indicatorX, in.indicatorY, m.selectedSymbol);
+}
+
+// The selected symbol into a cell, as a click on it writes it.
+template <class V>
+void writeCell(LargeModel<V>& m, Canvas& canvas, int column, int row) {
+    canvas.setFontSize(V::kDrawing.valueSize);
+    paintFace<V>(canvas, column, row);
+    m.shownFaces[column][row] = ShownFace{m.selectedValue, ana::colour::kBlack};
+    canvas.setFontColour(ana::colour::kBlack);
+    canvas.textOut(V::kDrawing.faceX(column), V::kDrawing.faceY(row), m.selectedSymbol);
+    m.at(column, row, m.entrySlot) = m.selectedValue;
+    m.dirtyFlag = 1;
+}
+
 // The click at client position (x, y); running: a run owns the model.
 template <class V>
 void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool running) {
@@ -37,35 +66,18 @@ void boardInput(LargeModel<V>& m, Canvas& canvas, int clientX, int clientY, bool
         paintIndicator<V>(canvas);
         const int band = y >= in.bandTop ? (y - in.bandTop) / in.bandHeight + 1 : 0;
         const int symbol = in.perColumn * j + band;
-        if (band >= 1 && band <= in.perColumn && symbol <= V::kSide) {
-            m.selectedSymbol = std::to_string(symbol);
-            m.selectedValue = static_cast<int16_t>(symbol);
-            canvas.setFontColour(ana::colour::kBlack);
-            if (symbol >= 10) canvas.setFontSize(in.indicatorWideSize);
-            canvas.textOut(in.indicatorX, in.indicatorY, m.selectedSymbol);
-        }
+        if (band >= 1 && band <= in.perColumn && symbol <= V::kSide) pickSymbol(m, canvas, symbol);
         break;
     }
-    if (inside(in.blankLeft, in.blankRight, in.blankTop, in.blankBottom)) {
-        paintIndicator<V>(canvas);
-        m.selectedSymbol = "  ";
-        m.selectedValue = 0;
-    }
+    if (inside(in.blankLeft, in.blankRight, in.blankTop, in.blankBottom)) pickSymbol(m, canvas, 0);
     if (!running && inside(in.clearLeft, in.clearRight, in.clearTop, in.clearBottom)) {
         clearBoard(m, canvas);
     }
     if (!running && inside(in.boardLeft, in.boardRight, in.boardTop, in.boardBottom)) {
         // Toward zero, as the bands are measured: the first pixels left of and above the
         // first cell still fall on it.
-        const int c = (x - in.clickX) / V::kDrawing.pitch + 1;
-        const int r = (y - in.clickY) / V::kDrawing.pitch + 1;
-        canvas.setFontSize(V::kDrawing.valueSize);
-        paintFace<V>(canvas, c, r);
-        m.shownFaces[c][r] = ShownFace{m.selectedValue, ana::colour::kBlack};
-        canvas.setFontColour(ana::colour::kBlack);
-        canvas.textOut(V::kDrawing.faceX(c), V::kDrawing.faceY(r), m.selectedSymbol);
-        m.at(c, r, m.entrySlot) = m.selectedValue;
-        m.dirtyFlag = 1;
+        writeCell(m, canvas, (x - in.clickX) / V::kDrawing.pitch + 1,
+                  (y - in.clickY) / V::kDrawing.pitch + 1);
     }
     if (m.dirtyFlag == 1 && !running) canvas.setLabel(1, text::kEdited);
 }

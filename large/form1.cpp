@@ -7,13 +7,30 @@
 
 namespace large {
 
+namespace {
+
+// A line starts at first + pitch k and is at most `thick` wide: the cells' bounds are
+// taken at the middle of the thick lines.
+platform::BoardCells cursorCells(const layout::GridLines& g) {
+    const int half = g.thick / 2;
+    return {g.first + half, g.first + half, g.pitch, half + 1};
+}
+
+}  // namespace
+
 TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
                platform::Dialogs& dialogs, QWidget* parent)
     : platform::ProgramForm(
           program, dialogs,
-          {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
-           table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter,
-           "解析ソフトを終了します", table.exactLine},
+          {QSize(table.clientWidth, table.clientHeight),
+           layout::kFontFamily,
+           layout::kFontHeight,
+           table.board->caption,
+           QPoint(table.left, table.top),
+           layout::kOpenFilter,
+           "解析ソフトを終了します",
+           table.exactLine,
+           cursorCells(table.grid)},
           parent),
       m_program(program) {
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });

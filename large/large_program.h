@@ -81,6 +81,17 @@ class LargeProgramOf : public LargeProgram {
         return exact::boardPuzzle<V>(m_model, Units<V>::table(), m_model.unitsInForce());
     }
 
+    std::vector<int> entryValues() const override { return m_model.layerValues(m_model.entrySlot); }
+    void takeBoard(Canvas& canvas, const PastedBoard& board) override {
+        large::takeBoard(m_model, canvas, board.values);
+    }
+    void enterValue(Canvas& canvas, int column, int row, int value) override {
+        if (m_model.runningFlag == 1) return;
+        pickSymbol(m_model, canvas, value);
+        writeCell(m_model, canvas, column, row);
+        canvas.setLabel(1, text::kEdited);
+    }
+
   private:
     LargeModel<V> m_model;
     RunSettings m_settings;

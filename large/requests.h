@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/file_names.h"
 #include "large/board_view.h"
@@ -78,6 +79,28 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);
     return result;
+}
+
+// A pasted board, N×N values row by row, on an emptied board as a load shows a file:
+// edited, with no current file and nothing to resume.
+template <class V>
+void takeBoard(LargeModel<V>& m, Canvas& canvas, const std::vector<int>& values) {
+    emptyBoardForLoad(m, canvas);
+    for (int r = 1; r <= V::kSide; ++r) {
+        for (int c = 1; c <= V::kSide; ++c) {
+            m.at(c, r, m.entrySlot) = static_cast<int16_t>(values[(r - 1) * V::kSide + (c - 1)]);
+        }
+    }
+    m.currentFileName.clear();
+    m.resumable = false;
+    m.tentativeFlag = 0;
+    m.startTime = m.clock();
+    m.currentTime = m.startTime;
+    m.breakPeriod = 0;
+    progressDisplay(m, canvas);
+    boardRedraw(m, canvas);
+    m.dirtyFlag = 1;
+    canvas.setLabel(1, text::kEdited);
 }
 
 // Save: the puzzle when it was edited, then a "仮" file when the last run found several

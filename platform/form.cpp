@@ -126,6 +126,12 @@ QWidget* Form::addControl(const ControlRow& row) {
             break;
     }
     w->setObjectName(QString::fromLatin1(row.name));
+    // A click on a button or box leaves the keyboard where it was (on the board); Tab
+    // still reaches them.
+    if (row.kind == ControlKind::Button || row.kind == ControlKind::CheckBox ||
+        row.kind == ControlKind::RadioButton) {
+        w->setFocusPolicy(Qt::TabFocus);
+    }
     if (row.fontHeight > 0) w->setFont(controlFont(row.fontHeight));
     auto* label = qobject_cast<QLabel*>(w);
     if (label && row.width == 0 && row.height == 0) {

@@ -1,9 +1,16 @@
 #include "platform/program_form.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/alphabet.h"
 
 namespace platform {
 
@@ -14,8 +21,12 @@ ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramW
       m_program(program),
       m_dialogs(dialogs),
       m_openFilter(window.openFilter),
-      m_closingMessage(window.closingMessage) {
+      m_closingMessage(window.closingMessage),
+      m_cells(window.cells) {
     setObjectName(QStringLiteral("Form1"));
+    // The board takes the keys: buttons and boxes are reached by Tab, not kept by a click.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     setWindowTitle(QString::fromUtf8(window.caption));
     move(window.place);
     const TextPlace& line = window.exactLine;
@@ -156,8 +167,123 @@ void ProgramForm::FormClick(QPoint clientPos) {
     if (m_program.runningFlag() == 0) joinWorker();
     const std::string before = m_program.facts().entry;
     m_program.click(canvas(), clientPos.x(), clientPos.y());
+    puzzleChanged(before);
+    // The keyboard goes on from the cell clicked.
+    if (m_program.runningFlag() == 0 && m_cells.pitch > 0) {
+        const QPoint from = clientPos - QPoint(m_cells.left, m_cells.top);
+        const int side = m_program.side();
+        if (from.x() >= 0 && from.y() >= 0 && from.x() < side * m_cells.pitch &&
+            from.y() < side * m_cells.pitch) {
+            moveCursor({from.x() / m_cells.pitch + 1, from.y() / m_cells.pitch + 1});
+        }
+    }
+}
+
+void ProgramForm::puzzleChanged(const std::string& before) {
     // A changed puzzle (a cell written, the clear box) is not the one the line was about.
     if (m_program.facts().entry != before) forgetExactVerdict();
+}
+
+void ProgramForm::copyBoard() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_program.copyText()));
+}
+
+void ProgramForm::pasteBoard(const QString& text) {
+    if (m_program.runningFlag() == 1) return;
+    joinWorker();
+    std::string why;
+    if (!m_program.pasteText(canvas(), text.toStdString(), why)) {
+        if (!why.empty()) m_dialogs.message(why);
+        return;
+    }
+    // The pasted board is a new puzzle even where it reads as the old one.
+    forgetExactVerdict();
+}
+
+void ProgramForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyBoard();
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteBoard(QGuiApplication::clipboard()->text());
+    } else if (!boardKey(*event)) {
+        Form::keyPressEvent(event);
+    }
+}
+
+bool ProgramForm::boardKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    QPoint step;
+    int value = -1;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            step = {-1, 0};
+            break;
+        case Qt::Key_Right:
+            step = {1, 0};
+            break;
+        case Qt::Key_Up:
+            step = {0, -1};
+            break;
+        case Qt::Key_Down:
+            step = {0, 1};
+            break;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            value = 0;
+            break;
+        default: {
+            const QString text = event.text();
+            if (text.size() != 1 || text[0].unicode() >= 0x80) return false;
+            const char ch = static_cast<char>(text[0].toLower().unicode());
+            value = ch == '0' || ch == '.' ? 0 : ana::symbolValue(ch, m_program.side());
+            if (value < 0) return false;
+        }
+    }
+    // A run owns the board, as it does against clicks.
+    if (m_program.runningFlag() == 1) return true;
+    if (!step.isNull()) {
+        const int side = m_program.side();
+        moveCursor({std::clamp(m_cursor.x() + step.x(), 1, side),
+                    std::clamp(m_cursor.y() + step.y(), 1, side)});
+        return true;
+    }
+    // A finished run may still be drawing its outcome after lowering the flag.
+    joinWorker();
+    const std::string before = m_program.facts().entry;
+    m_program.enterValue(canvas(), m_cursor.x(), m_cursor.y(), value);
+    puzzleChanged(before);
+    return true;
+}
+
+QRect ProgramForm::cursorRect() const {
+    const int size = m_cells.pitch - 2 * m_cells.margin;
+    return {m_cells.left + m_cells.pitch * (m_cursor.x() - 1) + m_cells.margin,
+            m_cells.top + m_cells.pitch * (m_cursor.y() - 1) + m_cells.margin, size, size};
+}
+
+void ProgramForm::moveCursor(QPoint cell) {
+    if (cell == m_cursor) return;
+    update(cursorRect());
+    m_cursor = cell;
+    update(cursorRect());
+}
+
+// The cursor is drawn over the picture, never into it, so no redraw of the board has to
+// know of it and it never touches a grid line.
+void ProgramForm::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    if (m_cells.pitch == 0) return;
+    const QRect frame = cursorRect();
+    if (!event->region().intersects(frame)) return;
+    QPainter p(this);
+    const QColor blue(0, 96, 223);
+    constexpr int kWidth = 2;
+    p.fillRect(QRect(frame.left(), frame.top(), frame.width(), kWidth), blue);
+    p.fillRect(QRect(frame.left(), frame.bottom() - kWidth + 1, frame.width(), kWidth), blue);
+    p.fillRect(QRect(frame.left(), frame.top(), kWidth, frame.height()), blue);
+    p.fillRect(QRect(frame.right() - kWidth + 1, frame.top(), kWidth, frame.height()), blue);
 }
 
 // Formclose: a run stops at its next check, the user is told where the program tells,

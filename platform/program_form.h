@@ -23,6 +23,13 @@ using TSS = ProgramWorker<ana::Program>;
 // The strip under every window's picture that holds the file line, in pixels.
 inline constexpr int kFileStrip = 20;
 
+// The board's cells in client pixels, for the keyboard cursor: cell (c, r) lies
+// pitch (c - 1) right of left and pitch (r - 1) below top, one pitch each way; the
+// cursor's frame keeps margin pixels inside it, clear of every grid line.
+struct BoardCells {
+    int left = 0, top = 0, pitch = 0, margin = 0;
+};
+
 // What a family's window tells the base.
 struct ProgramWindow {
     QSize clientSize;
@@ -35,6 +42,7 @@ struct ProgramWindow {
     // The exact verdict's line: a free part of the client area, and its font height in
     // pixels.
     TextPlace exactLine;
+    BoardCells cells;
 };
 
 class ProgramForm : public Form {
@@ -55,6 +63,13 @@ class ProgramForm : public Form {
     void Button6Click();  // abort
     void FormClick(QPoint clientPos) override;
 
+    // Puzzle text through the clipboard: Ctrl+C and Ctrl+V. A text that is no board of
+    // the program is told in a message and leaves the board as it was.
+    void copyBoard();
+    void pasteBoard(const QString& text);
+    // The keyboard cursor, column and row from 1.
+    QPoint cursorCell() const { return m_cursor; }
+
   protected:
     Dialogs& dialogs() { return m_dialogs; }
     // Around a load's reading, once the file is chosen.
@@ -64,8 +79,18 @@ class ProgramForm : public Form {
     virtual void runStarted() {}
     virtual void runEnded(const std::string& error);
     void closeEvent(QCloseEvent* event) override;  // Formclose
+    // The board's keys, then what the window does with the rest.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    // An arrow, a symbol of the file alphabet or a key that empties the cell: true when
+    // the key is the board's, whatever it did.
+    bool boardKey(const QKeyEvent& event);
+    QRect cursorRect() const;
+    void moveCursor(QPoint cell);
+    // A change of the puzzle from the window, which the exact line no longer speaks of.
+    void puzzleChanged(const std::string& before);
     // The exact verdict of the puzzle the run takes up; its line comes when it is decided.
     void startExactVerdict();
     // The verdict before is stopped and its line, if any, goes.
@@ -84,6 +109,8 @@ class ProgramForm : public Form {
     bool m_closing = false;
     QTimer m_fileTimer;  // the file line during a run
     ana::FileNote m_shownFile;
+    BoardCells m_cells;
+    QPoint m_cursor{1, 1};
 };
 
 }  // namespace platform
