@@ -22,15 +22,9 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
                platform::Dialogs& dialogs, QWidget* parent)
     : platform::ProgramForm(
           program, dialogs,
-          {QSize(table.clientWidth, table.clientHeight),
-           layout::kFontFamily,
-           layout::kFontHeight,
-           table.board->caption,
-           QPoint(table.left, table.top),
-           layout::kOpenFilter,
-           "解析ソフトを終了します",
-           table.exactLine,
-           cursorCells(table.grid)},
+          {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
+           table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter,
+           "解析ソフトを終了します", table.exactLine, cursorCells(table.grid)},
           parent),
       m_program(program) {
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });
