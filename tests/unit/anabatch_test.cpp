@@ -77,6 +77,56 @@ bool validUtf8(const std::string& s) {
     return true;
 }
 
+// A JSON line without its "file" and "seconds", which a run of the same puzzle by
+// another name and at another time changes.
+std::string withoutNameAndTime(std::string line) {
+    for (const std::string name : {"\"file\":\"", "\"seconds\":"}) {
+        const std::size_t at = line.find(name);
+        if (at == std::string::npos) continue;
+        std::size_t end = at + name.size();
+        while (end < line.size() && line[end] != ',' && line[end] != '}' &&
+               !(name[1] == 'f' && line[end] == '"')) {
+            ++end;
+        }
+        line.erase(at, end - at);
+    }
+    return line;
+}
+
+// The puzzle files again as lines of --strings (each file's lines one after the other,
+// "." for a space): every JSON line is the files' own but for its name, which is the
+// text file's and the line's number, and its time.
+void sameLinesThroughStrings(const std::string& program, const std::vector<std::string>& paths,
+                             const std::string& filesOut) {
+    TempFolder dir;
+    std::string texts;
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            text += line;
+        }
+        for (char& ch : text) ch = ch == ' ' ? '.' : ch;
+        texts += text + "\n";
+    }
+    const std::string file = dir.path() + "/puzzles.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(file, texts));
+    std::stringstream files(filesOut), strings(run("--program " + program + " --jobs 2 --strings " + file));
+    std::size_t n = 0;
+    for (std::string a, b; std::getline(files, a);) {
+        ASSERT_TRUE(std::getline(strings, b)) << a;
+        if (a.rfind("#exit", 0) == 0) {
+            EXPECT_EQ(a, b);
+            break;
+        }
+        ++n;
+        EXPECT_EQ(field(b, "file"), file + ":" + std::to_string(n));
+        EXPECT_EQ(withoutNameAndTime(a), withoutNameAndTime(b));
+    }
+    EXPECT_EQ(n, paths.size());
+}
+
 TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
     TempFolder dir;
     std::ifstream in(ANA_TEST_DATA "/classic/17clue_sample.txt");
@@ -259,7 +309,7 @@ TEST(Anabatch, FileSizeLimitGivesAnErrorLineAndLeavesNoTemporaryFile) {
 
 // Every generated large-grid puzzle through anabatch, against the independent counter:
 // the count below 100, the one answer, exactly the agreed cells of several, the stop at
-// the 100th solution, and no search that never ends.
+// the 100th solution, and no search that never ends; the same lines again from --strings.
 TEST(Anabatch, LargeVerdictsAgreeWithTheIndependentCounter) {
     struct Program {
         const char* name;
@@ -271,14 +321,18 @@ TEST(Anabatch, LargeVerdictsAgreeWithTheIndependentCounter) {
         const auto cases = ana::testing::largeCases(p.name);
         ASSERT_GE(cases.size(), 15u);
         std::string args = std::string("--program ") + p.name + " --jobs 2";
+        std::vector<std::string> paths;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const std::string path =
                 dir.path() + "/" + cases[i].name + "-" + (cases[i].diagonal ? "d" : "") + ".txt";
             const std::string file = ana::testing::largePuzzleFile(cases[i], p.side);
             ASSERT_TRUE(ana::writeFileAtomically(path, file));
             args += " " + path;
+            paths.push_back(path);
         }
-        std::stringstream out(run(args));
+        const std::string lines = run(args);
+        sameLinesThroughStrings(p.name, paths, lines);
+        std::stringstream out(lines);
         std::size_t i = 0;
         for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0; ++i) {
             ASSERT_LT(i, cases.size());
@@ -490,6 +544,8 @@ std::string plainStopCount(const ana::testing::ColourCase& c) {
     return canvas.label(3);
 }
 
+// Every generated colour puzzle through anabatch, against the independent counter; the
+// same lines again from --strings.
 template <class V>
 void colourVerdictsAgree(const char* program) {
     SCOPED_TRACE(program);
@@ -498,14 +554,18 @@ void colourVerdictsAgree(const char* program) {
     const auto cases = ana::testing::colourCases(program);
     ASSERT_GE(cases.size(), 20u);
     std::string args = std::string("--program ") + program + " --jobs 2";
+    std::vector<std::string> paths;
     for (const auto& c : cases) {
         ana::ColourModel<V> m;
         ana::testing::setColourCase(m, c);
         const std::string path = dir.path() + "/" + c.name + ".txt";
         ASSERT_TRUE(ana::writeFileAtomically(path, ana::colour::puzzleFileContents(m)));
         args += " " + path;
+        paths.push_back(path);
     }
-    std::stringstream out(run(args));
+    const std::string lines = run(args);
+    sameLinesThroughStrings(program, paths, lines);
+    std::stringstream out(lines);
     std::size_t i = 0;
     const int cap = V::kProgram.solutionCap;
     for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0; ++i) {

@@ -278,7 +278,9 @@ void ColourFormTest::hitBandsAtTheirEdges() {
     });
 }
 
-// A click on a cell holding 7 in colour 2, with 3 and colour 5 picked.
+// A click on a cell holding 7 in colour 2, with 3 and colour 5 picked; or, with colour 5
+// picked, the key "3" where the first click left the cursor: the key is the palette's 3
+// and the click.
 void ColourFormTest::overwriteOptionsDecideWhatAClickKeeps() {
     struct Case {
         bool background, number;
@@ -291,6 +293,7 @@ void ColourFormTest::overwriteOptionsDecideWhatAClickKeeps() {
         {true, false, 7, 5, 7, 5},
         {false, false, 7, 2, 7, 2},
     };
+    for (const bool byKey : {false, true}) {
     for (const Case& c : cases) {
         Window<ana::Colour9> w;
         w.pickValue(7);
@@ -298,15 +301,21 @@ void ColourFormTest::overwriteOptionsDecideWhatAClickKeeps() {
         w.clickCell(4, 6);
         w.box(3)->setChecked(c.background);
         w.box(4)->setChecked(c.number);
-        w.pickValue(3);
-        w.pickColour(5);
-        w.clickCell(4, 6);
+        if (byKey) {
+            w.pickColour(5);
+            QTest::keyClicks(&w.form, QStringLiteral("3"));
+        } else {
+            w.pickValue(3);
+            w.pickColour(5);
+            w.clickCell(4, 6);
+        }
         QCOMPARE(w.value(4, 6), int16_t(c.cellValue));
         QCOMPARE(w.colourAt(4, 6), int16_t(c.cellColour));
         QCOMPARE(w.model().selectedValue, int16_t(c.selectedValue));
         QCOMPARE(w.model().selectedColour, c.selectedColour);
         QCOMPARE(w.label(1), QStringLiteral("書き込みあり"));
         QCOMPARE(w.label(5 + c.cellColour), QStringLiteral("1"));
+    }
     }
 }
 

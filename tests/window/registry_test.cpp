@@ -2,6 +2,7 @@
 // family's window, whose caption and board are the record's. And what every window does
 // alike with the exact verdict: its line after 解析, gone with the next load or edit.
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "apps/windows.h"
+#include "core/alphabet.h"
 #include "core/file_io.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
@@ -192,7 +194,171 @@ class RegistryTest : public QObject {
                          QString::fromStdString(w16.program->saveFolder()) + QStringLiteral("）"));
     }
 
+    // Every puzzle of the test sets, loaded from its file into one window, copied with
+    // Ctrl+C and pasted with Ctrl+V into another: the text is the set's own (values, and
+    // the colour line in the colour programs), the second board the first, and edited.
+    void copyThenPasteRoundTripsEveryPuzzleOfEveryProgram() {
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            Opened from(r.name()), to(r.name());
+            const auto puzzles = setPuzzles(r);
+            QVERIFY(!puzzles.empty());
+            for (const SetPuzzle& p : puzzles) {
+                const std::string context = std::string(r.name()) + " " + p.text;
+                std::string why;
+                const std::string path = from.root + "/puzzle.txt";
+                QVERIFY(ana::writeFileAtomically(path, anabatch::puzzleFileFromText(r, p.text, why)));
+                from.dialogs.openAnswers.push_back(path);
+                from.form->Button3Click();
+                QTest::keyClick(from.form.get(), Qt::Key_C, Qt::ControlModifier);
+                const QString copied = QGuiApplication::clipboard()->text();
+                QCOMPARE(copied.toStdString(), p.copied);
+                QTest::keyClick(to.form.get(), Qt::Key_V, Qt::ControlModifier);
+                QVERIFY2(to.program->entryValues() == from.program->entryValues(), context.c_str());
+                QVERIFY2(to.program->cellColours() == from.program->cellColours(),
+                         context.c_str());
+                QCOMPARE(to.program->copyText(), p.copied);
+                QCOMPARE(label(*to.form, 1), QStringLiteral("書き込みあり"));
+                QVERIFY(to.dialogs.messages.empty());
+            }
+        }
+    }
+
+    // A text that is no board of the program is told, and the board stays as it was; a
+    // pasted puzzle is another puzzle, which the next run writes as a new file.
+    void aPasteThatIsNoBoardIsToldAndOneThatIsIsANewPuzzle() {
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            Opened w(r.name());
+            const SetPuzzle p = setPuzzles(r).front();
+            w.form->pasteBoard(QString::fromStdString(p.copied));
+            const std::vector<int> pasted = w.program->entryValues();
+            const std::string side = std::to_string(r.board.side);
+            const std::string wrong[] = {p.copied.substr(1), "x" + p.copied.substr(1)};
+            for (const std::string& text : wrong) {
+                w.form->pasteBoard(QString::fromStdString(text));
+                QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
+                QVERIFY2(w.dialogs.messages.back().find(text[0] == 'x' ? "「x」" : side + "x" + side) !=
+                             std::string::npos,
+                         w.dialogs.messages.back().c_str());
+                w.dialogs.messages.clear();
+                QVERIFY(w.program->entryValues() == pasted);
+            }
+        }
+        Opened w("ana9x9");
+        const std::string puzzle =
+            ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+        w.form->pasteBoard(QString::fromStdString(puzzle));
+        w.form->Button1Click();
+        QTRY_COMPARE(w.program->runningFlag().load(), uint8_t{0});
+        w.form->joinWorker();
+        QTRY_VERIFY(label(*w.form, 0, "FileLine").startsWith(QStringLiteral("名前を変えました：")));
+        QVERIFY(QFileInfo::exists(QString::fromStdString(w.program->lastFile().path)));
+    }
+
+    // The keyboard in every program: the cursor stops at the edges, the program's symbols
+    // (small or capital) enter a value where it stands, Delete, Backspace, Space, "0" and
+    // "." empty the cell, other keys do nothing, and a click moves the cursor.
+    void keysEnterValuesAtTheCursor() {
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            Opened w(r.name());
+            platform::ProgramForm& form = *w.form;
+            const int n = r.board.side;
+            auto key = [&](Qt::Key k, int times = 1) {
+                for (int i = 0; i < times; ++i) QTest::keyClick(&form, k);
+            };
+            auto value = [&](QPoint cell) {
+                return w.program->entryValues()[static_cast<std::size_t>((cell.y() - 1) * n + cell.x() - 1)];
+            };
+            QCOMPARE(form.cursorCell(), QPoint(1, 1));
+            key(Qt::Key_Left);
+            key(Qt::Key_Up);
+            QCOMPARE(form.cursorCell(), QPoint(1, 1));
+            key(Qt::Key_Right, n + 2);
+            key(Qt::Key_Down, n + 2);
+            QCOMPARE(form.cursorCell(), QPoint(n, n));
+            const char top = ana::symbolCharacter(n, n);
+            QTest::keyClicks(&form, QString(QChar(top)));
+            QCOMPARE(value({n, n}), n);
+            QCOMPARE(label(form, 1), QStringLiteral("書き込みあり"));
+            for (const char* empties : {"0", ".", " "}) {
+                QTest::keyClicks(&form, QString(QChar(top)));
+                QTest::keyClicks(&form, QString::fromLatin1(empties));
+                QCOMPARE(value({n, n}), 0);
+            }
+            for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Backspace}) {
+                QTest::keyClicks(&form, QString(QChar(top)));
+                key(k);
+                QCOMPARE(value({n, n}), 0);
+            }
+            if (n >= 10) {
+                QTest::keyClicks(&form, QStringLiteral("A"));
+                QCOMPARE(value({n, n}), 10);
+            }
+            // One past the alphabet, and a letter no program has.
+            const std::vector<int> before = w.program->entryValues();
+            QTest::keyClicks(&form, QString(QChar(n == 9 ? 'a' : top + 1)) + "z");
+            QVERIFY(w.program->entryValues() == before);
+            key(Qt::Key_Left, 2);
+            QCOMPARE(form.cursorCell(), QPoint(n - 2, n));
+        }
+    }
+
+    // A run owns the board: keys and a paste do nothing, Ctrl+C still copies.
+    void keysAndPasteDoNothingDuringARun() {
+        Opened w("ana28");
+        w.form->Button1Click();  // an empty board: the run goes on until stopped
+        QCOMPARE(w.program->runningFlag().load(), uint8_t{1});
+        const std::string before = w.program->copyText();
+        QTest::keyClick(w.form.get(), Qt::Key_Right);
+        QTest::keyClicks(w.form.get(), QStringLiteral("5"));
+        QTest::keyClick(w.form.get(), Qt::Key_Delete);
+        QCOMPARE(w.form->cursorCell(), QPoint(1, 1));
+        w.form->pasteBoard(QString::fromStdString(std::string(28 * 28, '1')));
+        QCOMPARE(w.program->copyText(), before);
+        QVERIFY(w.dialogs.messages.empty());
+        QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), before);
+        QTRY_VERIFY((w.form->Button6Click(), w.program->runningFlag() == 0));
+        w.form->joinWorker();
+    }
+
   private:
+    struct SetPuzzle {
+        std::string text;    // as anabatch --strings reads it
+        std::string copied;  // as Ctrl+C writes it
+    };
+    // The puzzles of a program's test set.
+    static std::vector<SetPuzzle> setPuzzles(const ana::ProgramRecord& r) {
+        const QString set = r.family == ana::Family::Classic ? QStringLiteral("classic/counted_cases.txt")
+                            : r.family == ana::Family::Large
+                                ? QStringLiteral("large/") + r.name() + ".txt"
+                                : QStringLiteral("colour/") + r.name() + ".txt";
+        QFile f(QStringLiteral(ANA_TEST_DATA "/") + set);
+        std::vector<SetPuzzle> puzzles;
+        if (!f.open(QIODevice::ReadOnly)) return puzzles;
+        for (const QByteArray& l : f.readAll().split('\n')) {
+            if (l.trimmed().isEmpty() || l.startsWith('#')) continue;
+            const QStringList fields = QString::fromUtf8(l.trimmed()).split(':');
+            SetPuzzle p;
+            if (r.family == ana::Family::Colour) {
+                p.text = fields.mid(1, 5).join(QString()).toStdString();
+                p.copied = (fields[4] + '\n' + fields[5] + '\n').toStdString();
+            } else {
+                const QString cells = fields[r.family == ana::Family::Large ? 2 : 0];
+                // ana16's header carries its diagonal option.
+                p.text = (r.family == ana::Family::Large ? fields[1] + "    " + cells : cells)
+                             .toStdString();
+                p.copied = (cells + '\n').toStdString();
+            }
+            puzzles.push_back(p);
+        }
+        return puzzles;
+    }
+    static QString label(platform::ProgramForm& form, int n, const char* name = nullptr) {
+        QCoreApplication::processEvents();
+        const std::string label = name ? name : "Label" + std::to_string(n);
+        return form.control<QLabel>(label.c_str())->text();
+    }
+
     static QString dataLine(const char* set, const char* name) {
         QFile f(QStringLiteral(ANA_TEST_DATA "/") + QString::fromUtf8(set));
         if (!f.open(QIODevice::ReadOnly)) return {};
