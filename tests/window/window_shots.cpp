@@ -3,9 +3,13 @@
 // puzzle text (one line, as anabatch --strings reads) may stand for the file. --states
 // grabs every state on the way into OUT-empty.png, -loaded, -running (1.2 s into a run),
 // -stopped (by 中断), -finished (解析 again, to its end) and -saved (セーブ). Run under
-// xvfb-run for the real platform:
+// xvfb-run for the real platform. --walk goes the puzzle maker's way with the text LINE
+// instead: its first row typed at the keyboard (OUT-typed.png), the whole text pasted with
+// Ctrl+V (OUT-pasted.png), then 解析 to the end (OUT-analysed.png).
 //   window_shots [--states] PROGRAM (FILE | --text LINE) OUT
+//   window_shots --walk PROGRAM LINE OUT
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,16 +38,52 @@ void waitForTheRun(ana::Program& program) {
     for (int i = 0; i < 200 && program.runningFlag() == 1; ++i) QTest::qWait(100);
 }
 
+// The first row of the text typed cell by cell, the cursor going right; then the whole
+// text through the clipboard; then the analysis.
+int walk(const ana::ProgramRecord& r, const std::string& line, const std::string& out) {
+    QTemporaryDir folder(QDir::tempPath() + "/window_shots-XXXXXX");
+    const std::string root = folder.path().toStdString() + "/解析";
+    const auto program = r.make(root, root + "/" + r.saveFolder());
+    platform::ScriptedDialogs dialogs;
+    auto form = openWindow(r, *program, dialogs);
+    form->show();
+    QTest::qWait(300);
+    const int side = r.board.side;
+    for (int c = 0; c < side && c < static_cast<int>(line.size()); ++c) {
+        if (line[static_cast<std::size_t>(c)] != '.') {
+            QTest::keyClicks(form.get(), QString(QChar(line[static_cast<std::size_t>(c)])));
+        }
+        if (c + 1 < side) QTest::keyClick(form.get(), Qt::Key_Right);
+    }
+    grab(*form, out + "-typed.png");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    grab(*form, out + "-pasted.png");
+    for (const std::string& m : dialogs.messages) std::fprintf(stderr, "window_shots: %s\n", m.c_str());
+    QTest::mouseClick(form->control("Button1"), Qt::LeftButton);
+    waitForTheRun(*program);
+    QTest::qWait(1500);
+    form->grab().save(QString::fromStdString(out + "-analysed.png"));
+    form->close();
+    return dialogs.messages.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "--walk") {
+        const ana::ProgramRecord* r = ana::findProgram(args[1]);
+        if (r) return walk(*r, args[2], args[3]);
+    }
     const bool states = !args.empty() && args.front() == "--states";
     if (states) args.erase(args.begin());
     const bool text = args.size() == 4 && args[1] == "--text";
     if (args.size() != 3 && !text) {
-        std::fprintf(stderr, "usage: window_shots [--states] PROGRAM (FILE | --text LINE) OUT\n");
+        std::fprintf(stderr,
+                     "usage: window_shots [--states] PROGRAM (FILE | --text LINE) OUT\n"
+                     "       window_shots --walk PROGRAM LINE OUT\n");
         return 2;
     }
     const std::string name = args[0], file = args[text ? 2 : 1], out = args[text ? 3 : 2];
