@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install_tree.sh BUILD_DIR WORK_DIR PROGRAM...: `cmake --install` of the build under /usr
 # in a scratch root (DESTDIR) gives exactly the programs and anabatch, a menu entry and an
-# icon at every size for each program, and the README; the installed programs find their
+# icon at every size for each program, and the README with its pictures; the installed programs find their
 # libraries without the build tree, and the installed anabatch analyses a puzzle.
 set -euo pipefail
 build=$1 work=$2
@@ -15,6 +15,10 @@ bad() { echo "$1: $2" >&2; fail=1; }
 
 sizes=(48 64 128 256)
 expected=(usr/bin/anabatch usr/share/doc/nuera/README.md)
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for picture in "$source"/docs/*.png; do
+    expected+=("usr/share/doc/nuera/docs/$(basename "$picture")")
+done
 for program in "$@"; do
     expected+=("usr/bin/$program" "usr/share/applications/nuera-$program.desktop"
         "usr/share/icons/hicolor/scalable/apps/nuera-$program.svg")
