@@ -302,6 +302,43 @@ class RegistryTest : public QObject {
         }
     }
 
+    // The cursor frame walked along the top row and down the last column of an empty board
+    // in every program: what changes with each step is the frame of the two cells, and
+    // under it is never a grid line, only the light face of the cells.
+    void theCursorFrameNeverMeetsTheGrid() {
+        const QColor frame(0, 96, 223);
+        for (const ana::ProgramRecord& r : ana::programRegistry()) {
+            Opened w(r.name());
+            const int n = r.board.side;
+            auto picture = [&] {
+                QCoreApplication::processEvents();
+                return w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            QImage before = picture();
+            for (int step = 0; step < 2 * (n - 1); ++step) {
+                QTest::keyClick(w.form.get(), step < n - 1 ? Qt::Key_Right : Qt::Key_Down);
+                const QImage after = picture();
+                int changed = 0;
+                for (int y = 0; y < after.height(); ++y) {
+                    for (int x = 0; x < after.width(); ++x) {
+                        const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+                        if (a == b) continue;
+                        ++changed;
+                        const QRgb under = QColor(a) == frame ? b : a;
+                        QVERIFY2(QColor(a) == frame || QColor(b) == frame, r.name());
+                        QVERIFY2(qGray(under) > 200,
+                                 (std::string(r.name()) + " at " + std::to_string(x) + "," +
+                                  std::to_string(y))
+                                     .c_str());
+                    }
+                }
+                QVERIFY2(changed > 0, r.name());
+                before = after;
+            }
+            QCOMPARE(w.form->cursorCell(), QPoint(n, n));
+        }
+    }
+
     // A run owns the board: keys and a paste do nothing, Ctrl+C still copies.
     void keysAndPasteDoNothingDuringARun() {
         Opened w("ana28");
