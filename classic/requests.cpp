@@ -46,11 +46,7 @@ IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std
 
 void takeBoard(ClassicModel& m, Canvas& canvas, const std::vector<int>& values) {
     emptyBoardForLoad(m, canvas);
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            m.at(c, r, m.entrySlot) = static_cast<int16_t>(values[(r - 1) * 9 + (c - 1)]);
-        }
-    }
+    m.setLayerValues(m.entrySlot, values);
     m.currentFileName.clear();
     m.tentativeFlag = 0;
     m.startTime = m.clock();

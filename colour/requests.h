@@ -39,13 +39,8 @@ void takeBoard(ColourModel<V>& m, Canvas& canvas, const PastedBoard& board) {
     const std::vector<int> colours =
         board.colours.empty() ? m.layerValues(ColourModel<V>::kColourSlot) : board.colours;
     emptyBoardForLoad(m, canvas);
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const std::size_t at = static_cast<std::size_t>((r - 1) * V::kSide + (c - 1));
-            m.at(c, r, m.entrySlot) = static_cast<int16_t>(board.values[at]);
-            m.at(c, r, ColourModel<V>::kColourSlot) = static_cast<int16_t>(colours[at]);
-        }
-    }
+    m.setLayerValues(m.entrySlot, board.values);
+    m.setLayerValues(ColourModel<V>::kColourSlot, colours);
     m.currentFileName.clear();
     m.tentativeFlag = 0;
     m.startTime = m.clock();

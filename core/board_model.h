@@ -62,6 +62,14 @@ class BoardModel {
         return values;
     }
 
+    // A layer from values row by row, as layerValues gives them.
+    void setLayerValues(int slot, const std::vector<int>& values) {
+        auto v = values.begin();
+        for (int r = 1; r <= kSide; ++r) {
+            for (int c = 1; c <= kSide; ++c) m_cells[c][r][slot] = static_cast<int16_t>(*v++);
+        }
+    }
+
     // Number of cells of a layer holding a value 1..N.
     int countValues(int slot) const {
         int n = 0;

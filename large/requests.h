@@ -86,11 +86,7 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
 template <class V>
 void takeBoard(LargeModel<V>& m, Canvas& canvas, const std::vector<int>& values) {
     emptyBoardForLoad(m, canvas);
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            m.at(c, r, m.entrySlot) = static_cast<int16_t>(values[(r - 1) * V::kSide + (c - 1)]);
-        }
-    }
+    m.setLayerValues(m.entrySlot, values);
     m.currentFileName.clear();
     m.resumable = false;
     m.tentativeFlag = 0;
