@@ -22,8 +22,8 @@ template <class V>
 struct CheckMemory {
     static constexpr int kSide = V::kSide;
     static constexpr int kCells = kSide * kSide;
-    // Rows of bytes compared eight at a time.
-    static constexpr int kPadded = (kCells + 7) / 8 * 8;
+    // The cells' values row by row, in whole blocks of 16 bytes.
+    static constexpr int kPadded = (kCells + 15) / 16 * 16;
     static constexpr int kUnits = RegionUnits<V>::kCount;
     // With ana12c's box techniques the bits run box by box, a box in 16 bits (member j,
     // along the box's rows, is bit j), so that a box's cells are one lane of a word and a
@@ -36,8 +36,7 @@ struct CheckMemory {
     using Cells = std::array<uint64_t, kWords>;
 
     // A board with what the fill reads of it.
-    struct Layer {
-        std::array<uint8_t, kPadded> value{};
+    struct alignas(16) Layer {
         Cells empty{};
         // Per value 1..N the cells that a unit holding it reaches (the cells in force
         // for it are the others). With the box techniques: its rows, columns and boxes
@@ -48,6 +47,8 @@ struct CheckMemory {
         // A unit in force holds a value twice, or a value breaks the 偶数奇数 rule.
         bool clash = false;
         bool beyond = false;  // a cell holds a value beyond N
+        // Last, so that the bits above are copied without them where few values differ.
+        alignas(16) std::array<uint8_t, kPadded> value{};
     };
 
     // False until the first check of a search reads the settings and the records.
@@ -65,6 +66,9 @@ struct CheckMemory {
     std::vector<Layer> levels;
     std::array<int32_t, V::kStackCapacity> levelEntry{};
     int builtDepth = 0;
+
+    // Per cell its place in the model's working layer, which stays where it is.
+    std::array<int16_t*, kCells> workingCell{};
 
     // Per cell its bit; per bit its cell.
     std::array<uint16_t, kCells> bitTable{};

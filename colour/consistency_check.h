@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "colour/board_view.h"
 #include "colour/check_memory.h"
@@ -70,6 +72,22 @@ using Layer = typename CheckMemory<V>::Layer;
 template <class V>
 using Values = std::array<uint8_t, CheckMemory<V>::kPadded>;
 
+// One layer over another, 16 bytes at a time, its values too or not. The assignment
+// copies with `rep movs`, which is slow to start for the few hundred bytes of a layer.
+template <class V>
+void copyLayer(Layer<V>& to, const Layer<V>& from, bool values = true) {
+    static_assert(std::is_trivially_copyable_v<Layer<V>> && sizeof(Layer<V>) % 16 == 0 &&
+                  offsetof(Layer<V>, value) % 16 == 0);
+    auto* target = reinterpret_cast<unsigned char*>(&to);
+    const auto* source = reinterpret_cast<const unsigned char*>(&from);
+    const size_t bytes = values ? sizeof(Layer<V>) : offsetof(Layer<V>, value);
+    for (size_t i = 0; i < bytes; i += 16) {
+        uint64_t words[2];
+        std::memcpy(words, source + i, 16);
+        std::memcpy(target + i, words, 16);
+    }
+}
+
 // A value 1..N goes into the empty cell of a layer at bit p. A unit in force that
 // already reaches the cell with it, or the cell's parity, makes the layer clash.
 template <class V>
@@ -87,6 +105,38 @@ ANA_INLINED_IN_CLONES void place(const CheckMemory<V>& k, Layer<V>& l, int p, in
     l.held[v][word] |= bit;
     l.empty[word] &= ~bit;
     l.value[k.cellOf(p)] = static_cast<uint8_t>(v);
+}
+
+// A value goes into empty cells of a layer at once, as place() one by one: a new cell
+// clashes with what reached it before and with the new cells before it.
+template <class V>
+ANA_INLINED_IN_CLONES void placeAll(const CheckMemory<V>& k, Layer<V>& l,
+                                    const typename CheckMemory<V>::Cells& cells, int v) {
+    using K = CheckMemory<V>;
+    typename K::Cells reach{}, late{};
+    uint64_t clash = 0;
+    for (int x = 0; x < K::kWords; ++x) {
+        for (uint64_t bits = cells[x]; bits; bits &= bits - 1) {
+            const int b = std::countr_zero(bits), p = x * 64 + b;
+            clash |= (reach[x] | late[x]) >> b;
+            for (int y = 0; y < K::kWords; ++y) reach[y] |= k.reach[p][y];
+            if constexpr (K::kBoxLanes) {
+                for (int y = 0; y < K::kWords; ++y) late[y] |= k.reachLate[p][y];
+            }
+            l.value[k.cellOf(p)] = static_cast<uint8_t>(v);
+        }
+    }
+    clash &= 1;
+    for (int x = 0; x < K::kWords; ++x) {
+        uint64_t against = l.reached[v][x] | k.wrong[v][x];
+        if constexpr (K::kBoxLanes) against |= l.reachedLate[v][x];
+        clash |= cells[x] & against;
+        l.reached[v][x] |= reach[x];
+        if constexpr (K::kBoxLanes) l.reachedLate[v][x] |= late[x];
+        l.held[v][x] |= cells[x];
+        l.empty[x] &= ~cells[x];
+    }
+    l.clash |= clash != 0;
 }
 
 // A layer built from nothing for the values given. A value beyond N (which no search
@@ -158,7 +208,7 @@ const Layer<V>& levelFor(ColourModel<V>& m, int d) {
         k.levels.resize(std::min<size_t>(V::kStackCapacity, static_cast<size_t>(d) + 16));
     }
     for (int j = held + 1; j <= d; ++j) {
-        k.levels[j] = k.levels[j - 1];
+        copyLayer<V>(k.levels[j], k.levels[j - 1]);
         const int32_t e = m.stack[j];
         setValue(m, k.levels[j], cellIndex<V>(E::column(e), E::row(e)), E::value(e));
         k.levelEntry[j] = e;
@@ -191,7 +241,7 @@ void adoptRecords(ColourModel<V>& m) {
         for (int i = 0; i < K::kCells; ++i) {
             if (from.value[i] != 0 ? from.value[i] != now[i] : now[i] > n) return false;
         }
-        k.layer = from;
+        copyLayer<V>(k.layer, from);
         for (int i = 0; i < K::kCells; ++i) {
             if (from.value[i] == 0 && now[i] != 0) place(k, k.layer, k.bitOf(i), now[i]);
         }
@@ -287,6 +337,8 @@ void prepareMemory(ColourModel<V>& m, const Rules& rules) {
     if (k.synced && sameRules && !k.layerStale) return;
     if (!k.synced || !sameRules) {
         buildTables(m, rules);
+        for (int i = 0; i < K::kCells; ++i)
+            k.workingCell[i] = &m.at(i % n + 1, i / n + 1, m.workingSlot);
         if (k.levels.size() < 2) k.levels.resize(16);
         Values<V> base{};
         for (int i = 0; i < K::kCells; ++i) {
@@ -304,32 +356,40 @@ void prepareMemory(ColourModel<V>& m, const Rules& rules) {
 template <class V>
 ANA_INLINED_IN_CLONES void writeBack(ColourModel<V>& m) {
     using K = CheckMemory<V>;
-    constexpr int n = V::kSide;
     K& k = m.checkMemory;
     for (int x = 0; x < K::kWords; ++x) {
         for (uint64_t cells = k.unwritten[x]; cells; cells &= cells - 1) {
             const int i = k.cellOf(x * 64 + std::countr_zero(cells));
-            m.at(i % n + 1, i / n + 1, m.workingSlot) = k.layer.value[i];
+            *k.workingCell[i] = k.layer.value[i];
         }
         k.unwritten[x] = 0;
     }
 }
 
-// The kept layer becomes another: the cells whose values differ are to be written.
+// The kept layer becomes another: the cells whose values differ are to be written, and
+// only their values are copied.
 template <class V>
 void replaceLayer(CheckMemory<V>& k, const Layer<V>& by) {
     using K = CheckMemory<V>;
-    const Layer<V>& l = k.layer;
+    Layer<V>& l = k.layer;
     if (l.beyond || by.beyond) {
         k.unwritten = k.allCells;
-    } else {
-        for (int x = 0; x < K::kWords; ++x) {
-            uint64_t differ = l.empty[x] ^ by.empty[x];
-            for (int v = 1; v <= V::kSide; ++v) differ |= l.held[v][x] ^ by.held[v][x];
-            k.unwritten[x] |= differ;
+        copyLayer<V>(l, by);
+        return;
+    }
+    typename K::Cells differ;
+    for (int x = 0; x < K::kWords; ++x) {
+        differ[x] = l.empty[x] ^ by.empty[x];
+        for (int v = 1; v <= V::kSide; ++v) differ[x] |= l.held[v][x] ^ by.held[v][x];
+        k.unwritten[x] |= differ[x];
+    }
+    copyLayer<V>(l, by, false);
+    for (int x = 0; x < K::kWords; ++x) {
+        for (uint64_t cells = differ[x]; cells; cells &= cells - 1) {
+            const int i = k.cellOf(x * 64 + std::countr_zero(cells));
+            l.value[i] = by.value[i];
         }
     }
-    k.layer = by;
 }
 
 // A cell of the kept layer takes a value.
@@ -442,12 +502,8 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
                 }
                 if (any == 0) continue;
                 m.changedFlag = 2;
-                for (int x = 0; x < W; ++x) {
-                    for (uint64_t s = single[x]; s; s &= s - 1) {
-                        place(k, l, x * 64 + std::countr_zero(s), v);
-                    }
-                    k.unwritten[x] |= single[x];
-                }
+                placeAll(k, l, single, v);
+                for (int x = 0; x < W; ++x) k.unwritten[x] |= single[x];
             }
             // Pointing: a value open in two or three cells of a box, all on one line,
             // leaves the rest of the line; boxes after it on the line see that.
@@ -507,11 +563,13 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
         m.changedFlag = 2;
         for (int x = 0; x < W; ++x) k.unwritten[x] |= once[x];
         for (int v = 1; v <= n; ++v) {
+            Cells cells;
+            uint64_t some = 0;
             for (int x = 0; x < W; ++x) {
-                for (uint64_t s = once[x] & open[v][x]; s; s &= s - 1) {
-                    place(k, l, x * 64 + std::countr_zero(s), v);
-                }
+                cells[x] = once[x] & open[v][x];
+                some |= cells[x];
             }
+            if (some != 0) placeAll(k, l, cells, v);
         }
     }
     int emptyCells = 0;
