@@ -107,6 +107,17 @@ ANA_INLINED_IN_CLONES void place(const CheckMemory<V>& k, Layer<V>& l, int p, in
     l.value[k.cellOf(p)] = static_cast<uint8_t>(v);
 }
 
+// The kept layer's words of a value as they were before its first change since the
+// last level copy.
+template <class V>
+ANA_INLINED_IN_CLONES void keepForUndo(CheckMemory<V>& k, int v) {
+    if (k.undoValues >> v & 1) return;
+    k.undoValues |= 1u << v;
+    k.undoReached[v] = k.layer.reached[v];
+    if constexpr (CheckMemory<V>::kBoxLanes) k.undoReachedLate[v] = k.layer.reachedLate[v];
+    k.undoHeld[v] = k.layer.held[v];
+}
+
 // A value goes into empty cells of a layer at once, as place() one by one: a new cell
 // clashes with what reached it before and with the new cells before it.
 template <class V>
@@ -250,6 +261,7 @@ void adoptRecords(ColourModel<V>& m) {
     if (!grow(k.levels[heldLevel(m, m.stackTop - 1)]) && !grow(k.levels[1])) {
         buildLayer(m, k.layer, now);
     }
+    k.undoLevel = 0;
 }
 
 // Per cell its bit, per unit its cells; per cell the cells its units in force reach, per
@@ -396,9 +408,39 @@ void replaceLayer(CheckMemory<V>& k, const Layer<V>& by) {
 template <class V>
 void setKeptValue(ColourModel<V>& m, int i, int v) {
     CheckMemory<V>& k = m.checkMemory;
-    if (k.layer.value[i] == v) return;
+    const int old = k.layer.value[i];
+    if (old == v) return;
+    if (old == 0 && v >= 1 && v <= V::kSide) {
+        keepForUndo(k, v);
+    } else {
+        k.undoLevel = 0;
+    }
     setValue(m, k.layer, i, v);
     k.unwritten[k.bitOf(i) >> 6] |= uint64_t{1} << (k.bitOf(i) & 63);
+}
+
+// The kept layer back to the level it was copied from, by the words kept for undoing:
+// the cells filled since lose their values.
+template <class V>
+void undoChanges(CheckMemory<V>& k) {
+    using K = CheckMemory<V>;
+    Layer<V>& l = k.layer;
+    for (int x = 0; x < K::kWords; ++x) {
+        const uint64_t filled = k.undoEmpty[x] & ~l.empty[x];
+        k.unwritten[x] |= filled;
+        for (uint64_t cells = filled; cells; cells &= cells - 1) {
+            l.value[k.cellOf(x * 64 + std::countr_zero(cells))] = 0;
+        }
+    }
+    l.empty = k.undoEmpty;
+    l.clash = k.undoClash;
+    for (uint32_t values = k.undoValues; values; values &= values - 1) {
+        const int v = std::countr_zero(values);
+        l.reached[v] = k.undoReached[v];
+        if constexpr (K::kBoxLanes) l.reachedLate[v] = k.undoReachedLate[v];
+        l.held[v] = k.undoHeld[v];
+    }
+    k.undoValues = 0;
 }
 
 // The move after a clash, as the stack's own but on the kept layer: the level below the
@@ -410,7 +452,19 @@ void stepOnKept(ColourModel<V>& m) {
     using E = StackEntry<V>;
     const bool backtracks = E::value(m.stack[m.stackTop]) == V::kSide;
     stepOnWith(m, [&] {
-        replaceLayer(m.checkMemory, levelFor(m, m.stackTop - 1));
+        CheckMemory<V>& k = m.checkMemory;
+        const int below = m.stackTop - 1;
+        // The stack's entries up to the level the layer was copied from have not moved
+        // since: only the check moves them, and a backtrack below it copies another.
+        if (k.undoLevel == below) {
+            undoChanges(k);
+        } else {
+            replaceLayer(k, levelFor(m, below));
+            k.undoLevel = below;
+            k.undoValues = 0;
+            k.undoEmpty = k.layer.empty;
+            k.undoClash = k.layer.clash;
+        }
         if (backtracks) {
             const int32_t e = m.stack[m.stackTop];
             setKeptValue(m, cellIndex<V>(E::column(e), E::row(e)), E::value(e));
@@ -502,6 +556,7 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
                 }
                 if (any == 0) continue;
                 m.changedFlag = 2;
+                keepForUndo(k, v);
                 placeAll(k, l, single, v);
                 for (int x = 0; x < W; ++x) k.unwritten[x] |= single[x];
             }
@@ -569,7 +624,10 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
                 cells[x] = once[x] & open[v][x];
                 some |= cells[x];
             }
-            if (some != 0) placeAll(k, l, cells, v);
+            if (some != 0) {
+                keepForUndo(k, v);
+                placeAll(k, l, cells, v);
+            }
         }
     }
     int emptyCells = 0;
