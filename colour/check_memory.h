@@ -60,16 +60,10 @@ struct CheckMemory {
     // The cells where the model's working layer may not hold the kept layer's value.
     Cells unwritten{};
 
-    // Since the kept layer was last made the copy of levels[undoLevel] (0: none held):
-    // its empty cells and clash as they were then, and the words of the values changed
-    // since (undoValues, as bits) as they were before their first change. Putting them
-    // back gives that level again, for far less than copying it.
+    // Since the kept layer was last made the copy of levels[undoLevel] (0: none held), the
+    // values it has placed, as bits: that level comes back by copying their words alone.
     int undoLevel = 0;
     uint32_t undoValues = 0;
-    Cells undoEmpty{};
-    bool undoClash = false;
-    std::array<Cells, kSide + 1> undoReached{}, undoHeld{};
-    std::array<Cells, kBoxLanes ? kSide + 1 : 0> undoReachedLate{};
 
     // levels[d]: the base layer with the stack's entries 2..d (levels[1] the base layer
     // alone), built from levels[d - 1] with levelEntry[d]; up to builtDepth, and worth

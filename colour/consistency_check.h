@@ -107,15 +107,10 @@ ANA_INLINED_IN_CLONES void place(const CheckMemory<V>& k, Layer<V>& l, int p, in
     l.value[k.cellOf(p)] = static_cast<uint8_t>(v);
 }
 
-// The kept layer's words of a value as they were before its first change since the
-// last level copy.
+// A value the kept layer places, for undoing.
 template <class V>
 ANA_INLINED_IN_CLONES void keepForUndo(CheckMemory<V>& k, int v) {
-    if (k.undoValues >> v & 1) return;
     k.undoValues |= 1u << v;
-    k.undoReached[v] = k.layer.reached[v];
-    if constexpr (CheckMemory<V>::kBoxLanes) k.undoReachedLate[v] = k.layer.reachedLate[v];
-    k.undoHeld[v] = k.layer.held[v];
 }
 
 // A value goes into empty cells of a layer at once, as place() one by one: a new cell
@@ -410,35 +405,38 @@ void setKeptValue(ColourModel<V>& m, int i, int v) {
     CheckMemory<V>& k = m.checkMemory;
     const int old = k.layer.value[i];
     if (old == v) return;
+    const int p = k.bitOf(i);
+    k.unwritten[p >> 6] |= uint64_t{1} << (p & 63);
     if (old == 0 && v >= 1 && v <= V::kSide) {
         keepForUndo(k, v);
+        place(k, k.layer, p, v);
     } else {
         k.undoLevel = 0;
+        setValue(m, k.layer, i, v);
     }
-    setValue(m, k.layer, i, v);
-    k.unwritten[k.bitOf(i) >> 6] |= uint64_t{1} << (k.bitOf(i) & 63);
 }
 
-// The kept layer back to the level it was copied from, by the words kept for undoing:
-// the cells filled since lose their values.
+// The kept layer back to the level it was copied from, which has not changed since: the
+// words of the values placed since, the empty cells, and no value in the cells filled.
 template <class V>
 void undoChanges(CheckMemory<V>& k) {
     using K = CheckMemory<V>;
     Layer<V>& l = k.layer;
+    const Layer<V>& level = k.levels[k.undoLevel];
     for (int x = 0; x < K::kWords; ++x) {
-        const uint64_t filled = k.undoEmpty[x] & ~l.empty[x];
+        const uint64_t filled = level.empty[x] & ~l.empty[x];
         k.unwritten[x] |= filled;
         for (uint64_t cells = filled; cells; cells &= cells - 1) {
             l.value[k.cellOf(x * 64 + std::countr_zero(cells))] = 0;
         }
     }
-    l.empty = k.undoEmpty;
-    l.clash = k.undoClash;
+    l.empty = level.empty;
+    l.clash = level.clash;
     for (uint32_t values = k.undoValues; values; values &= values - 1) {
         const int v = std::countr_zero(values);
-        l.reached[v] = k.undoReached[v];
-        if constexpr (K::kBoxLanes) l.reachedLate[v] = k.undoReachedLate[v];
-        l.held[v] = k.undoHeld[v];
+        l.reached[v] = level.reached[v];
+        if constexpr (K::kBoxLanes) l.reachedLate[v] = level.reachedLate[v];
+        l.held[v] = level.held[v];
     }
     k.undoValues = 0;
 }
@@ -462,8 +460,6 @@ void stepOnKept(ColourModel<V>& m) {
             replaceLayer(k, levelFor(m, below));
             k.undoLevel = below;
             k.undoValues = 0;
-            k.undoEmpty = k.layer.empty;
-            k.undoClash = k.layer.clash;
         }
         if (backtracks) {
             const int32_t e = m.stack[m.stackTop];
