@@ -116,15 +116,18 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
     const bool answers = m.changedFlag == 0;
     canvas.beginUpdate();
     canvas.setFontSize(D.valueSize);
+    auto paintOf = [&](int c, int r) {
+        const int k = m.colourAt(c, r);
+        return D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
+    };
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
-            const int k = m.colourAt(c, r);
-            const Colour paint = D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
-            canvas.setBrushColour(paint);
             const uint64_t face = cellFace(m, c, r, fill, answers);
             uint64_t& last = m.shownCells[static_cast<size_t>(r * V::kIndexRange + c)];
             if (face == last) continue;
             last = face;
+            const int k = m.colourAt(c, r);
+            canvas.setBrushColour(paintOf(c, r));
             if (fill) canvas.fillRect(backgroundRect<V>(c, r, D.backBottom));
             const int y = D.textY(r);
             auto draw = [&](int v, Colour colour) {
@@ -141,6 +144,8 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
             if (const int e = m.at(c, r, m.entrySlot); e != 0) draw(e, shades.entry[shade]);
         }
     }
+    // Each cell is drawn on its paint; the canvas is left with the last cell's, drawn or not.
+    canvas.setBrushColour(paintOf(V::kSide, V::kSide));
     countColours(m);
     m.currentTime = m.clock();
     const long long seconds = secondsSinceStart(m.startTime, m.currentTime);
