@@ -401,7 +401,7 @@ void replaceLayer(CheckMemory<V>& k, const Layer<V>& by) {
 
 // A cell of the kept layer takes a value.
 template <class V>
-void setKeptValue(ColourModel<V>& m, int i, int v) {
+ANA_INLINED_IN_CLONES void setKeptValue(ColourModel<V>& m, int i, int v) {
     CheckMemory<V>& k = m.checkMemory;
     const int old = k.layer.value[i];
     if (old == v) return;
@@ -613,17 +613,19 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
     if (any != 0) {
         m.changedFlag = 2;
         for (int x = 0; x < W; ++x) k.unwritten[x] |= once[x];
+        // The values with singles first, without a branch per value.
+        uint32_t values = 0;
         for (int v = 1; v <= n; ++v) {
-            Cells cells;
             uint64_t some = 0;
-            for (int x = 0; x < W; ++x) {
-                cells[x] = once[x] & open[v][x];
-                some |= cells[x];
-            }
-            if (some != 0) {
-                keepForUndo(k, v);
-                placeAll(k, l, cells, v);
-            }
+            for (int x = 0; x < W; ++x) some |= once[x] & open[v][x];
+            values |= static_cast<uint32_t>(some != 0) << v;
+        }
+        k.undoValues |= values;
+        for (; values; values &= values - 1) {
+            const int v = std::countr_zero(values);
+            Cells cells;
+            for (int x = 0; x < W; ++x) cells[x] = once[x] & open[v][x];
+            placeAll(k, l, cells, v);
         }
     }
     int emptyCells = 0;
