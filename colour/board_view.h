@@ -96,15 +96,19 @@ void whiteOut(ColourModel<V>& m, Canvas& canvas) {
 }
 
 // What a cell shows, packed: its colour, whether its background is painted, and the
-// values drawn over it in order.
+// values drawn over it in order. Read from the cell's slots (record), the layers' slots
+// given.
+struct FaceSlots {
+    int colour, working, answer, entry;
+};
 template <class V>
-uint64_t cellFace(const ColourModel<V>& m, int c, int r, bool fill, bool answers) {
-    const int answer = m.at(c, r, m.answerSlot);
+uint64_t cellFace(const int16_t* record, const FaceSlots& s, bool fill, bool answers) {
+    const int answer = record[s.answer];
     const int shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
-    return static_cast<uint64_t>(m.colourAt(c, r) & 0xFF) | uint64_t{fill} << 8 |
-           static_cast<uint64_t>(m.at(c, r, m.workingSlot) & 0xFF) << 16 |
+    return static_cast<uint64_t>(record[s.colour] & 0xFF) | uint64_t{fill} << 8 |
+           static_cast<uint64_t>(record[s.working] & 0xFF) << 16 |
            static_cast<uint64_t>(shownAnswer) << 24 |
-           static_cast<uint64_t>(m.at(c, r, m.entrySlot) & 0xFF) << 32;
+           static_cast<uint64_t>(record[s.entry] & 0xFF) << 32;
 }
 
 // The full redraw. A cell that would be drawn as it was last time, with nothing drawn
@@ -120,9 +124,10 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
         const int k = m.colourAt(c, r);
         return D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
     };
+    const FaceSlots slots{ColourModel<V>::kColourSlot, m.workingSlot, m.answerSlot, m.entrySlot};
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
-            const uint64_t face = cellFace(m, c, r, fill, answers);
+            const uint64_t face = cellFace<V>(&m.at(c, r, 0), slots, fill, answers);
             uint64_t& last = m.shownCells[static_cast<size_t>(r * V::kIndexRange + c)];
             if (face == last) continue;
             last = face;
