@@ -5,7 +5,9 @@
 // draws through these from its worker, the window from the user-interface thread.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "colour/colour_checks.h"
@@ -104,11 +106,21 @@ struct FaceSlots {
 template <class V>
 uint64_t cellFace(const int16_t* record, const FaceSlots& s, bool fill, bool answers) {
     const int answer = record[s.answer];
-    const int shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
-    return static_cast<uint64_t>(record[s.colour] & 0xFF) | uint64_t{fill} << 8 |
-           static_cast<uint64_t>(record[s.working] & 0xFF) << 16 |
-           static_cast<uint64_t>(shownAnswer) << 24 |
-           static_cast<uint64_t>(record[s.entry] & 0xFF) << 32;
+    const uint64_t shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
+    constexpr RecordLayout kL = V::kLayers;
+    if constexpr (std::endian::native == std::endian::little && kL.working == kL.answer + 1 &&
+                  kL.colour == kL.answer + 2 && kL.entry == kL.answer + 3) {
+        // The four slots side by side, read at once: the low bytes of the working value,
+        // the colour and the entry as they lie, the answer shown and the fill in the
+        // answer's two bytes. Another packing than below, with the same equal faces.
+        uint64_t slots;
+        std::memcpy(&slots, record + s.answer, 8);
+        return (slots & 0x00FF00FF00FF0000) | shownAnswer | uint64_t{fill} << 8;
+    } else {
+        return static_cast<uint64_t>(record[s.colour] & 0xFF) | uint64_t{fill} << 8 |
+               static_cast<uint64_t>(record[s.working] & 0xFF) << 16 | shownAnswer << 24 |
+               static_cast<uint64_t>(record[s.entry] & 0xFF) << 32;
+    }
 }
 
 // The full redraw. A cell that would be drawn as it was last time, with nothing drawn
