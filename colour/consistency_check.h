@@ -613,19 +613,15 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
     if (any != 0) {
         m.changedFlag = 2;
         for (int x = 0; x < W; ++x) k.unwritten[x] |= once[x];
-        // The values with singles first, without a branch per value.
-        uint32_t values = 0;
-        for (int v = 1; v <= n; ++v) {
-            uint64_t some = 0;
-            for (int x = 0; x < W; ++x) some |= once[x] & open[v][x];
-            values |= static_cast<uint32_t>(some != 0) << v;
-        }
-        k.undoValues |= values;
-        for (; values; values &= values - 1) {
-            const int v = std::countr_zero(values);
-            Cells cells;
-            for (int x = 0; x < W; ++x) cells[x] = once[x] & open[v][x];
-            placeAll(k, l, cells, v);
+        // Cell by cell: its value is the one whose candidates hold it.
+        for (int x = 0; x < W; ++x) {
+            for (uint64_t cells = once[x]; cells; cells &= cells - 1) {
+                const int b = std::countr_zero(cells);
+                int v = 1;
+                while ((open[v][x] >> b & 1) == 0) ++v;
+                keepForUndo(k, v);
+                place(k, l, x * 64 + b, v);
+            }
         }
     }
     int emptyCells = 0;
