@@ -5,7 +5,9 @@
 // draws through these from its worker, the window from the user-interface thread.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "colour/colour_checks.h"
@@ -96,15 +98,29 @@ void whiteOut(ColourModel<V>& m, Canvas& canvas) {
 }
 
 // What a cell shows, packed: its colour, whether its background is painted, and the
-// values drawn over it in order.
+// values drawn over it in order. Read from the cell's slots (record), the layers' slots
+// given.
+struct FaceSlots {
+    int colour, working, answer, entry;
+};
 template <class V>
-uint64_t cellFace(const ColourModel<V>& m, int c, int r, bool fill, bool answers) {
-    const int answer = m.at(c, r, m.answerSlot);
-    const int shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
-    return static_cast<uint64_t>(m.colourAt(c, r) & 0xFF) | uint64_t{fill} << 8 |
-           static_cast<uint64_t>(m.at(c, r, m.workingSlot) & 0xFF) << 16 |
-           static_cast<uint64_t>(shownAnswer) << 24 |
-           static_cast<uint64_t>(m.at(c, r, m.entrySlot) & 0xFF) << 32;
+uint64_t cellFace(const int16_t* record, const FaceSlots& s, bool fill, bool answers) {
+    const int answer = record[s.answer];
+    const uint64_t shownAnswer = answers && answer >= 1 && answer <= V::kSide ? answer : 0;
+    constexpr RecordLayout kL = V::kLayers;
+    if constexpr (std::endian::native == std::endian::little && kL.working == kL.answer + 1 &&
+                  kL.colour == kL.answer + 2 && kL.entry == kL.answer + 3) {
+        // The four slots side by side, read at once: the low bytes of the working value,
+        // the colour and the entry as they lie, the answer shown and the fill in the
+        // answer's two bytes. Another packing than below, with the same equal faces.
+        uint64_t slots;
+        std::memcpy(&slots, record + s.answer, 8);
+        return (slots & 0x00FF00FF00FF0000) | shownAnswer | uint64_t{fill} << 8;
+    } else {
+        return static_cast<uint64_t>(record[s.colour] & 0xFF) | uint64_t{fill} << 8 |
+               static_cast<uint64_t>(record[s.working] & 0xFF) << 16 | shownAnswer << 24 |
+               static_cast<uint64_t>(record[s.entry] & 0xFF) << 32;
+    }
 }
 
 // The full redraw. A cell that would be drawn as it was last time, with nothing drawn
@@ -116,15 +132,19 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
     const bool answers = m.changedFlag == 0;
     canvas.beginUpdate();
     canvas.setFontSize(D.valueSize);
+    auto paintOf = [&](int c, int r) {
+        const int k = m.colourAt(c, r);
+        return D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
+    };
+    const FaceSlots slots{ColourModel<V>::kColourSlot, m.workingSlot, m.answerSlot, m.entrySlot};
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
-            const int k = m.colourAt(c, r);
-            const Colour paint = D.paints[static_cast<size_t>(k >= 0 && k <= V::kSide ? k : 0)];
-            canvas.setBrushColour(paint);
-            const uint64_t face = cellFace(m, c, r, fill, answers);
+            const uint64_t face = cellFace<V>(&m.at(c, r, 0), slots, fill, answers);
             uint64_t& last = m.shownCells[static_cast<size_t>(r * V::kIndexRange + c)];
             if (face == last) continue;
             last = face;
+            const int k = m.colourAt(c, r);
+            canvas.setBrushColour(paintOf(c, r));
             if (fill) canvas.fillRect(backgroundRect<V>(c, r, D.backBottom));
             const int y = D.textY(r);
             auto draw = [&](int v, Colour colour) {
@@ -141,6 +161,8 @@ void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
             if (const int e = m.at(c, r, m.entrySlot); e != 0) draw(e, shades.entry[shade]);
         }
     }
+    // Each cell is drawn on its paint; the canvas is left with the last cell's, drawn or not.
+    canvas.setBrushColour(paintOf(V::kSide, V::kSide));
     countColours(m);
     m.currentTime = m.clock();
     const long long seconds = secondsSinceStart(m.startTime, m.currentTime);

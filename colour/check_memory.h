@@ -1,15 +1,18 @@
 #pragma once
 // What the colour check keeps from one check to the next. Between two checks of a search
 // the working layer changes in few cells (the singles of the last fill, the top
-// assumption), or goes back to the base layer with the stack's entries, which for the
-// same entries below the top is the same board every time. So the check holds its own
-// copy of the layer, cells row by row in bytes, with per unit and value the cells that
-// hold it, changed cell by cell; keeps the board of the entries below the top to go back
-// to; and looks for singles only where a unit changed. The model's records are read once
-// per search and written where they differ when the check returns.
+// assumption), or goes back to the base layer with the stack's entries. So the check
+// holds its own copy of the layer, with per value the cells that hold it and the cells
+// that the units in force keep it from, as bits of the whole board; a check then finds
+// every single of the board with a few operations per value instead of a look at each
+// cell. Going back is a copy: the board of the base layer with the entries up to each
+// level of the stack is kept, so a new value at a level starts from the one below it.
+// The model's records are read once per search and written where they differ when the
+// check returns.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/units.h"
 
@@ -19,87 +22,79 @@ template <class V>
 struct CheckMemory {
     static constexpr int kSide = V::kSide;
     static constexpr int kCells = kSide * kSide;
-    // Rows of bytes compared eight at a time.
-    static constexpr int kPadded = (kCells + 7) / 8 * 8;
+    // The cells' values row by row, in whole blocks of 16 bytes.
+    static constexpr int kPadded = (kCells + 15) / 16 * 16;
     static constexpr int kUnits = RegionUnits<V>::kCount;
-    static constexpr int kMostUnits = RegionUnits<V>::kMostPerCell;
-    static constexpr int kWords = (kCells + 63) / 64;
-    // Values as the working layer may hold them: 1..N, and whatever a file put there
-    // beyond (the scans treat such a value like any other).
-    static constexpr int kValues = 16;
-    static_assert(kUnits < 64, "units are bits of one word");
+    // With ana12c's box techniques the bits run box by box, a box in 16 bits (member j,
+    // along the box's rows, is bit j), so that a box's cells are one lane of a word and a
+    // value's open cells in every box are read at once; else row by row.
+    static constexpr bool kBoxLanes = V::kProgram.boxTechniques;
+    static constexpr int kLane = 16;
+    static_assert(!kBoxLanes || kSide <= kLane);
+    static constexpr int kBits = kBoxLanes ? kSide * kLane : kCells;
+    static constexpr int kWords = (kBits + 63) / 64;
+    using Cells = std::array<uint64_t, kWords>;
 
-    static constexpr int kUnitKinds = 5;
-    using CellBits = std::array<uint64_t, kWords>;
-
-    // A board with its counts.
-    struct Layer {
-        std::array<uint8_t, kPadded> value{};
-        std::array<std::array<uint8_t, kValues>, kUnits + 1> count{};  // [unit][value]
-        std::array<uint32_t, kUnits + 1> used{};                       // values held, as bits
-        // Per kind of unit (as the bit of UnitKind): values held more than once in a unit.
-        std::array<int, kUnitKinds> repeats{};
-        int filled = 0;
-        int wrongParity = 0;  // cells whose value breaks the 偶数奇数 rule
-        CellBits empty{};
-        // ana12c's box techniques: per value and box (band order) the cells that no
-        // row, column or box excludes it from, as member bits, which count as open while
-        // empty; and per box its empty cells. Kept up to date but for the boxes named
-        // stale, per value or for all.
-        std::array<std::array<uint16_t, kSide>, kSide + 1> open{};
-        std::array<uint16_t, kSide> emptyInBox{};
-        std::array<uint16_t, kValues> staleOpen{};
-        uint16_t staleBoxes = 0;
+    // A board with what the fill reads of it.
+    struct alignas(16) Layer {
+        Cells empty{};
+        // Per value 1..N the cells that a unit holding it reaches (the cells in force
+        // for it are the others). With the box techniques: its rows, columns and boxes
+        // here, its diagonals and colour regions in `reachedLate`.
+        std::array<Cells, kSide + 1> reached{};
+        std::array<Cells, kBoxLanes ? kSide + 1 : 0> reachedLate{};
+        std::array<Cells, kSide + 1> held{};  // per value the cells holding it
+        // A unit in force holds a value twice, or a value breaks the 偶数奇数 rule.
+        bool clash = false;
+        bool beyond = false;  // a cell holds a value beyond N
+        // Last, so that the bits above are copied without them where few values differ.
+        alignas(16) std::array<uint8_t, kPadded> value{};
     };
 
-    // False until the first check of a search reads the records.
+    // False until the first check of a search reads the settings and the records.
     bool synced = false;
+    // The records moved without the check (a solution's step on): read them again.
+    bool layerStale = false;
 
-    Layer layer;                             // the working layer as the model will hold it
-    std::array<uint8_t, kPadded> written{};  // what the model's working layer holds
-    std::array<uint8_t, kPadded> base{};     // the base layer, fixed during a search
+    Layer layer;  // the working layer as the model will hold it
+    // The cells where the model's working layer may not hold the kept layer's value.
+    Cells unwritten{};
 
-    // The base layer with the entries below the top, and those entries.
-    Layer below;
-    bool belowValid = false;
-    int belowTop = 0;
-    std::array<int32_t, V::kStackCapacity> belowStack{};
+    // Since the kept layer was last made the copy of levels[undoLevel] (0: none held), the
+    // values it has placed, as bits: that level comes back by copying their words alone.
+    int undoLevel = 0;
+    uint32_t undoValues = 0;
 
-    // What the next fill must look at for singles: an empty cell whose units gained no
-    // value since it was last looked at has no fewer values left, so it is still no
-    // single; one that had no value left may have one now. So: units that gained a value
-    // since the last fill, cells that lost theirs, and cells that had no value left.
-    uint64_t gainedUnits = 0;
-    CellBits changedCells{};
-    CellBits dead{};
-    uint64_t lostSinceBelow = 0;  // units that lost a value since the layer was `below`
+    // levels[d]: the base layer with the stack's entries 2..d (levels[1] the base layer
+    // alone), built from levels[d - 1] with levelEntry[d]; up to builtDepth, and worth
+    // using while the stack holds the same entries.
+    std::vector<Layer> levels;
+    std::array<int32_t, V::kStackCapacity> levelEntry{};
+    int builtDepth = 0;
 
-    // Per cell: its units, and the values its parity allows and forbids. Per unit its
-    // cells.
-    std::array<std::array<uint8_t, kMostUnits>, kCells> unitsOf{};
-    std::array<std::array<uint8_t, kMostUnits>, kCells> kindsOf{};  // as bit numbers
-    std::array<uint8_t, kCells> unitCount{};
-    std::array<uint32_t, kCells> parityValues{}, wrongValues{};
-    std::array<CellBits, kUnits + 1> unitCells{};
+    // Per cell its place in the model's working layer, which stays where it is.
+    std::array<int16_t*, kCells> workingCell{};
 
-    // Per cell the units in force for the settings last read, in a fixed number of
-    // places so that a cell's values are read without a loop: with the box techniques
-    // rows, columns and boxes in the first four, the rest in the last four; places left
-    // over hold unit 0, which holds no value.
-    static constexpr int kForcePlaces = 8;
-    static_assert(kMostUnits <= kForcePlaces);
+    // Per cell its bit; per bit its cell.
+    std::array<uint16_t, kCells> bitTable{};
+    std::array<uint8_t, kBits> cellTable{};
+    Cells allCells{};
+    int bitOf(int cell) const { return kBoxLanes ? bitTable[cell] : cell; }
+    int cellOf(int bit) const { return kBoxLanes ? cellTable[bit] : bit; }
+
+    // For the settings last read: per cell (by its bit) the cells its units in force
+    // reach (itself included), split as the layer's; per cell (row by row) the cells of
+    // the units the top cell is tried against (itself left out); per value the cells
+    // whose parity allows it and those where it breaks the rule.
     unsigned unitsKey = ~0u;
     bool boxTechniquesKey = false, parityKey = false;
-    uint64_t unitsInForce = 0;
-    std::array<std::array<uint8_t, kForcePlaces>, kCells> forceUnits{};
+    std::array<Cells, kBits> reach{};
+    std::array<Cells, kBoxLanes ? kBits : 0> reachLate{};
+    std::array<Cells, kCells> topReach{};
+    std::array<Cells, kSide + 1> allowed{}, wrong{};
 
-    // ana12c's boxes in band order (row band outer), members along the box's rows; per
-    // unit the boxes its values reach (a row those of its band, a column those of its
-    // stack, a box itself), per box its unit.
-    std::array<std::array<uint8_t, kSide>, kSide> boxMembers{};
-    std::array<uint8_t, kCells> boxOf{}, memberOf{};
-    std::array<uint16_t, kUnits + 1> unitBoxes{};
-    std::array<uint8_t, kSide> boxUnit{};
+    // ana12c's lines as bits, for pointing: per row and per column (from 0) its cells.
+    std::array<Cells, kSide> rowCells{}, columnCells{};
 };
 
 }  // namespace ana::colour

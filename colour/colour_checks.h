@@ -10,15 +10,18 @@
 
 namespace ana::colour {
 
+// The redraw counts them every round, so without a branch on each cell's colour: a
+// cell of no colour counts at 0, which is put back to 0.
 template <class V>
 void countColours(ColourModel<V>& m) {
     m.colourCounts.fill(0);
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int k = m.colourAt(c, r);
-            if (k >= 1 && k <= V::kSide) ++m.colourCounts[k];
+            ++m.colourCounts[k >= 1 && k <= V::kSide ? k : 0];
         }
     }
+    m.colourCounts[0] = 0;
 }
 
 // The message of the first colour whose count is neither 0 nor N.
