@@ -4,7 +4,8 @@
 // check of colour_reference.h, and consistency checks per second of the search alone
 // with the program's check, the reference and the plain step-by-step reading of the
 // tests (all make the same moves, so the same checks). Each set is repeated until it has
-// run for at least the given seconds.
+// run for at least the given seconds. The seconds are the processor time of the
+// benchmark's thread, so that what else the machine runs counts neither way.
 //   colour_bench [--seconds S]
 
 #include <chrono>
@@ -21,15 +22,14 @@
 namespace {
 
 using namespace ana;
-using bench::Clock;
 using bench::Rate;
-using bench::since;
+using bench::threadSeconds;
 
 // Whole runs with the check given, as anabatch makes them: puzzles per second.
 template <class V, class Check>
 Rate runs(const std::vector<testing::ColourCase>& cases, Check check, double atLeast) {
     Rate rate;
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     do {
         for (const testing::ColourCase& c : cases) {
             ColourModel<V> m;
@@ -43,7 +43,7 @@ Rate runs(const std::vector<testing::ColourCase>& cases, Check check, double atL
                 colour::runAnalysis(m, canvas, colour::PuzzleWriter<V>{}, check, options).checks;
             ++rate.items;
         }
-        rate.seconds = since(start);
+        rate.seconds = threadSeconds() - start;
     } while (rate.seconds < atLeast && rate.items > 0);
     return rate;
 }
@@ -63,9 +63,9 @@ Rate searches(const std::vector<testing::ColourCase>& cases, Check check, double
             colour::propagateUntilSettled(m);
             if (m.filledCount == V::kSide * V::kSide || colour::hasCellWithoutValue(m)) continue;
             colour::SearchRules<V, Check> rules{check};
-            const auto start = Clock::now();
+            const double start = threadSeconds();
             rate.checks += searchRounds(m, canvas, rules).checks;
-            rate.seconds += since(start);
+            rate.seconds += threadSeconds() - start;
             ++rate.items;
         }
     } while (rate.seconds < atLeast && rate.items > 0);

@@ -31,7 +31,8 @@ PushResult pushFirstEmpty(ColourModel<V>& m) {
     }
     return PushResult::NoCell;
 }
-// The colour family's search: the first empty cell, a full redraw every round; ana12c
+// The colour family's search: the first empty cell, a full redraw every round (where the
+// canvas shows it); ana12c
 // leaves the round as soon as a check stops the run, ana9c settles it first.
 template <class V, class Check>
 struct SearchRules {
@@ -43,7 +44,11 @@ struct SearchRules {
     void afterFirstPush(ColourModel<V>& m, Canvas&) {
         if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
     }
-    void roundStart(ColourModel<V>& m, Canvas& canvas) { fullRedraw(m, canvas); }
+    // The colours cannot change during a run, so a redraw nobody sees only costs time;
+    // the redraw at the end still counts them and takes the clock.
+    void roundStart(ColourModel<V>& m, Canvas& canvas) {
+        if (canvas.shows()) fullRedraw(m, canvas);
+    }
     void afterAbort(ColourModel<V>&, Canvas&) {}
     // Never met: the push takes any empty cell, and the stack holds more entries than
     // the board has cells.

@@ -81,6 +81,9 @@ class Canvas {
     }
     // Brackets a run of drawings made together (a board redraw), which a canvas may
     // deliver as one.
+    // False where nothing drawn is ever seen (a headless run): drawing that changes no
+    // model state the run reads may be left out.
+    virtual bool shows() const { return true; }
     virtual void beginUpdate() {}
     virtual void endUpdate() {}
     // Label1..Label17 of the window.
@@ -98,6 +101,7 @@ class NullCanvas : public Canvas {
     void textOut(int, int, std::string_view) override {}
     void fillRect(const Rect&) override {}
     void setLabel(int n, std::string_view text) override { m_labels[n] = std::string(text); }
+    bool shows() const override { return false; }
     std::string label(int n) const {
         auto it = m_labels.find(n);
         return it == m_labels.end() ? std::string() : it->second;
