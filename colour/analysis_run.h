@@ -31,9 +31,9 @@ PushResult pushFirstEmpty(ColourModel<V>& m) {
     }
     return PushResult::NoCell;
 }
-// The colour family's search: the first empty cell, a full redraw every round (where the
-// canvas shows it); ana12c
-// leaves the round as soon as a check stops the run, ana9c settles it first.
+// The colour family's search: the first empty cell, a full redraw every round where the
+// canvas shows it; ana12c leaves the round as soon as a check stops the run, ana9c
+// settles it first.
 template <class V, class Check>
 struct SearchRules {
     Check check;

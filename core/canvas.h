@@ -79,11 +79,11 @@ class Canvas {
             textOut(x, y, t.text);
         }
     }
-    // Brackets a run of drawings made together (a board redraw), which a canvas may
-    // deliver as one.
     // False where nothing drawn is ever seen (a headless run): drawing that changes no
     // model state the run reads may be left out.
     virtual bool shows() const { return true; }
+    // Brackets a run of drawings made together (a board redraw), which a canvas may
+    // deliver as one.
     virtual void beginUpdate() {}
     virtual void endUpdate() {}
     // Label1..Label17 of the window.
