@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "apps/windows.h"
 #include "core/alphabet.h"
@@ -342,7 +345,15 @@ class RegistryTest : public QObject {
     // A run owns the board: keys and a paste do nothing, Ctrl+C still copies.
     void keysAndPasteDoNothingDuringARun() {
         Opened w("ana28");
-        w.form->Button1Click();  // an empty board: the run goes on until stopped
+        // The run waits at its first check until the test is done with it: an empty board
+        // alone reaches its hundredth solution in a moment.
+        std::atomic<bool> release{false};
+        ana::RunSettings held;
+        held.afterCheck = [&release] {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        w.program->setRunSettings(held);
+        w.form->Button1Click();
         QCOMPARE(w.program->runningFlag().load(), uint8_t{1});
         const std::string before = w.program->copyText();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
@@ -354,7 +365,9 @@ class RegistryTest : public QObject {
         QVERIFY(w.dialogs.messages.empty());
         QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), before);
-        QTRY_VERIFY((w.form->Button6Click(), w.program->runningFlag() == 0));
+        w.form->Button6Click();
+        release = true;
+        QTRY_COMPARE(w.program->runningFlag().load(), uint8_t{0});
         w.form->joinWorker();
     }
 
