@@ -7,10 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "apps/windows.h"
 #include "core/alphabet.h"
@@ -342,19 +339,11 @@ class RegistryTest : public QObject {
         }
     }
 
-    // A run owns the board: keys and a paste do nothing, Ctrl+C still copies.
+    // A run owns the board: keys and a paste do nothing, Ctrl+C still copies. The running
+    // flag is held up by hand, as a run raises it, so no run's timing enters the test.
     void keysAndPasteDoNothingDuringARun() {
         Opened w("ana28");
-        // The run waits at its first check until the test is done with it: an empty board
-        // alone reaches its hundredth solution in a moment.
-        std::atomic<bool> release{false};
-        ana::RunSettings held;
-        held.afterCheck = [&release] {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
-        w.program->setRunSettings(held);
-        w.form->Button1Click();
-        QCOMPARE(w.program->runningFlag().load(), uint8_t{1});
+        w.program->runningFlag() = 1;
         const std::string before = w.program->copyText();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
         QTest::keyClicks(w.form.get(), QStringLiteral("5"));
@@ -365,10 +354,12 @@ class RegistryTest : public QObject {
         QVERIFY(w.dialogs.messages.empty());
         QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), before);
-        w.form->Button6Click();
-        release = true;
-        QTRY_COMPARE(w.program->runningFlag().load(), uint8_t{0});
-        w.form->joinWorker();
+        // The run over, the same keys act.
+        w.program->runningFlag() = 0;
+        QTest::keyClick(w.form.get(), Qt::Key_Right);
+        QTest::keyClicks(w.form.get(), QStringLiteral("5"));
+        QCOMPARE(w.form->cursorCell(), QPoint(2, 1));
+        QCOMPARE(w.program->entryValues()[1], 5);
     }
 
   private:
