@@ -71,19 +71,6 @@ inline constexpr ColourInput kInputOf<12>{
     .indicatorX = 498, .indicatorY = 299, .indicatorWideX = 491, .indicatorWideSize = 16};
 // clang-format on
 
-// Cells of each colour 1..N as the colour layer holds them now.
-template <class V>
-std::array<int, V::kSide + 1> colourCountsOf(const ColourModel<V>& m) {
-    std::array<int, V::kSide + 1> counts{};
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const int k = m.colourAt(c, r);
-            if (k >= 1 && k <= V::kSide) ++counts[static_cast<size_t>(k)];
-        }
-    }
-    return counts;
-}
-
 // The counters beside the swatches, Label6 on. During a run the worker's redraw owns
 // the model's counts, so they are only read then; the colours cannot change meanwhile.
 template <class V>

@@ -3,6 +3,7 @@
 // colour is on no cell or on exactly N; under 偶数奇数 every row and column has its
 // quota of colour-1 cells. In between it lists the colour table the analysis reads.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,18 +11,25 @@
 
 namespace ana::colour {
 
-// The redraw counts them every round, so without a branch on each cell's colour: a
-// cell of no colour counts at 0, which is put back to 0.
+// Cells of each colour 1..N as the colour layer holds them now. The redraw counts them
+// every round, so without a branch on each cell's colour: a cell of no colour counts at
+// 0, which is put back to 0.
 template <class V>
-void countColours(ColourModel<V>& m) {
-    m.colourCounts.fill(0);
+std::array<int, V::kSide + 1> colourCountsOf(const ColourModel<V>& m) {
+    std::array<int, V::kSide + 1> counts{};
     for (int r = 1; r <= V::kSide; ++r) {
         for (int c = 1; c <= V::kSide; ++c) {
             const int k = m.colourAt(c, r);
-            ++m.colourCounts[k >= 1 && k <= V::kSide ? k : 0];
+            ++counts[static_cast<size_t>(k >= 1 && k <= V::kSide ? k : 0)];
         }
     }
-    m.colourCounts[0] = 0;
+    counts[0] = 0;
+    return counts;
+}
+
+template <class V>
+void countColours(ColourModel<V>& m) {
+    m.colourCounts = colourCountsOf(m);
 }
 
 // The message of the first colour whose count is neither 0 nor N.
