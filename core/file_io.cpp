@@ -18,12 +18,34 @@ namespace {
 IoResult failure() { return IoResult{false, std::strerror(errno)}; }
 
 constexpr const char* kTemporaryMark = ".writing-";
+constexpr std::size_t kSignatureDigits = 16;
 
-// ".<name>.writing-" and the six characters mkstemp chose.
-bool namesTemporaryFile(const std::string& name) {
-    const std::size_t mark = name.rfind(kTemporaryMark);
-    return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
-           name.size() == mark + std::strlen(kTemporaryMark) + 6;
+// The signature of a temporary file: its name's own part and its place on the disk,
+// mixed. A user's file of a like name, or a copy of one of ours, does not carry it.
+std::string temporarySignature(std::string_view name, const struct stat& st) {
+    uint64_t h = 0x9E3779B97F4A7C15u ^ static_cast<uint64_t>(st.st_dev);
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
+        h ^= h >> 31;
+    };
+    mix(static_cast<uint64_t>(st.st_ino));
+    for (const char ch : name) mix(static_cast<unsigned char>(ch));
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string out(kSignatureDigits, '0');
+    for (std::size_t i = 0; i < kSignatureDigits; ++i) out[i] = kHex[(h >> (4 * i)) & 15];
+    return out;
+}
+
+// The name's own part of ".<name>.writing-<signature>", empty when it is not of that form.
+std::string_view temporaryOwner(std::string_view file) {
+    const std::size_t mark = file.rfind(kTemporaryMark);
+    if (file.size() < 2 || file[0] != '.' || mark == std::string_view::npos || mark < 2 ||
+        file.size() != mark + std::strlen(kTemporaryMark) + kSignatureDigits) {
+        return {};
+    }
+    return file.substr(1, mark - 1);
 }
 
 // Why something that is not a regular file is not read, in the system's own words where
@@ -59,27 +81,71 @@ std::string cannotCreateMessage(const std::string& path, const std::string& reas
     return "ファイル " + path + " を作成できません: " + reason;
 }
 
-IoResult writeFileAtomically(const std::string& path, const std::string& bytes) {
+std::string numberedName(const std::string& path, int k) {
+    if (k <= 1) return path;
     const std::size_t slash = path.find_last_of('/');
     const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-    std::string tmp = path.substr(0, name) + "." + path.substr(name) + kTemporaryMark + "XXXXXX";
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot <= name) dot = path.size();
+    return path.substr(0, dot) + "-" + std::to_string(k) + path.substr(dot);
+}
+
+IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
+                             const Replaceable& replaceable, WrittenFile* written) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = path.substr(0, name), own = path.substr(name);
+    std::string tmp = folder + "." + own + kTemporaryMark + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return failure();
     // Held until the file is closed: a cleaner in another program leaves it alone.
     ::flock(fd, LOCK_EX);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    auto fail = [&] {
         IoResult r = failure();
         ::close(fd);
         ::unlink(tmp.c_str());
         return r;
-    }
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail();
+    // Signed before a byte is written, so a write killed from here on leaves a file that
+    // the next start knows as its own.
+    const std::string signedName =
+        folder + "." + own + kTemporaryMark + temporarySignature(own, st);
+    if (::rename(tmp.c_str(), signedName.c_str()) != 0) return fail();
+    tmp = signedName;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail();
     ::fchmod(fd, 0644);
-    if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::close(fd) != 0) {
         IoResult r = failure();
         ::unlink(tmp.c_str());
         return r;
     }
-    return {};
+    auto placed = [&](const std::string& at) {
+        if (written)
+            *written = {at, {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}};
+        return IoResult{};
+    };
+    auto failed = [&] {
+        IoResult r = failure();
+        ::unlink(tmp.c_str());
+        return r;
+    };
+    if (!replaceable) return ::rename(tmp.c_str(), path.c_str()) == 0 ? placed(path) : failed();
+    // Placed only where no file is; a file there is replaced only when it may be.
+    constexpr int kNames = 9999;
+    for (int k = 1; k <= kNames; ++k) {
+        const std::string at = numberedName(path, k);
+        if (renameNoReplace(tmp, at)) return placed(at);
+        if (errno != EEXIST) return failed();
+        std::string existing;
+        if (readFilePrefix(at, 2 * bytes.size() + 64, existing) && replaceable(existing)) {
+            return ::rename(tmp.c_str(), at.c_str()) == 0 ? placed(at) : failed();
+        }
+    }
+    ::unlink(tmp.c_str());
+    return IoResult{false, "every name up to " + numberedName(own, kNames) +
+                               " holds the file of another puzzle"};
 }
 
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
@@ -129,18 +195,32 @@ void removeStaleTemporaryFiles(const std::string& folder) {
     const time_t now = ::time(nullptr);
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (!namesTemporaryFile(name)) continue;
+        const std::string_view owner = temporaryOwner(name);
+        if (owner.empty()) continue;
         const std::string path = folder + "/" + name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         struct stat st {};
-        // A writer locks its file right after making it; the age covers that moment.
-        const bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                           now - st.st_mtime >= 10 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        // Ours by its signature; a writer holds the lock from before it signs the name,
+        // and the age covers a write that another program is just starting.
+        const bool stale =
+            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            name.substr(name.size() - kSignatureDigits) == temporarySignature(owner, st) &&
+            now - st.st_mtime >= 10 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         if (stale) ::unlink(path.c_str());
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+bool removeFileIfSame(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)} !=
+            identity) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
 }
 
 std::string withCrLfLineEnds(std::string_view bytes) {

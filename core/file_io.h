@@ -2,6 +2,7 @@
 // Plain file operations of the engine. Writes go to a temporary file in the same folder
 // and replace the target only when complete and flushed; renames never replace a file.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,15 +20,42 @@ struct IoResult {
 std::string cannotOpenMessage(const std::string& path, const std::string& reason);
 std::string cannotCreateMessage(const std::string& path, const std::string& reason);
 
-// The temporary file is ".<name>.writing-XXXXXX": hidden, so the load dialog never lists
-// it, and locked while it is written, so a stale one can be told from one in progress.
-IoResult writeFileAtomically(const std::string& path, const std::string& bytes);
+// Which file a write put in place: its path and its identity on the disk, so that a
+// later clean-up deletes it only while it is still that file.
+struct FileIdentity {
+    uint64_t device = 0, inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+struct WrittenFile {
+    std::string path;
+    FileIdentity identity;
+};
+
+// Whether the bytes of a file already at the target may be replaced: true for a file of
+// the same puzzle. A write without it replaces whatever is there.
+using Replaceable = std::function<bool(std::string_view existing)>;
+
+// The temporary file is ".<name>.writing-<16 hex digits>": hidden, so the load dialog
+// never lists it, signed with its own place on the disk, so a cleaner can tell it from
+// a user's file of a like name, and locked while it is written, so a stale one can be
+// told from one in progress. Where the target holds a file that may not be replaced,
+// the file goes to the next free name beside it ("-2", "-3", ... before the extension),
+// placed without replacing, so two writers never take one name for two puzzles.
+IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
+                             const Replaceable& replaceable = {}, WrittenFile* written = nullptr);
 // A write as the engine makes it; tests put failing ones in.
-using FileWriter = std::function<IoResult(const std::string& path, const std::string& bytes)>;
+using FileWriter = std::function<IoResult(const std::string& path, const std::string& bytes,
+                                          const Replaceable& replaceable, WrittenFile* written)>;
+// The name a file takes when its own is held by another puzzle's file: "-k" before the
+// extension of its name (k = 2, 3, ...); k = 1 is the name itself.
+std::string numberedName(const std::string& path, int k);
 // Deletes the temporary files that writes in this folder left when their process was
-// killed: unlocked, and older than a few seconds. Every program calls it at start for
-// its save folder.
+// killed: signed by a write of these programs, unlocked, and older than a few seconds.
+// Every program calls it at start for its save folder; nothing else is ever deleted.
 void removeStaleTemporaryFiles(const std::string& folder);
+// Deletes the file at path only while it is the file identified (a file that another
+// program has put there since stays).
+bool removeFileIfSame(const std::string& path, const FileIdentity& identity);
 // Reads at most maxBytes; a short file gives what it has. Anything but a regular file
 // (a folder, a FIFO, a socket, a device) is refused without waiting on it.
 IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);

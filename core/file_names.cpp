@@ -1,6 +1,8 @@
 #include "core/file_names.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "core/file_io.h"
 
@@ -17,9 +19,11 @@ bool fileNameStartsWith(const std::string& path, char ch) {
 }
 
 bool namesBreakFile(const std::string& path) {
-    const std::size_t at = fileNameStart(path);
-    const std::size_t marked = at + std::strlen(text::kPerfectMark);
-    return (at < path.size() && path[at] == 'B') || (marked < path.size() && path[marked] == 'B');
+    // "Break-" itself, not a "B" alone: "Bonus.txt" or "Perfect-Bonus.txt" is a puzzle.
+    constexpr std::string_view kBreak = "Break-";
+    std::string_view name = std::string_view(path).substr(fileNameStart(path));
+    if (name.starts_with(text::kPerfectMark)) name.remove_prefix(std::strlen(text::kPerfectMark));
+    return name.starts_with(kBreak);
 }
 
 std::string renameWithPerfectMark(const std::string& path) {
@@ -30,7 +34,19 @@ std::string renameWithPerfectMark(const std::string& path) {
     }
     std::string marked = path;
     marked.insert(fileNameStart(path), text::kPerfectMark);
-    return renameNoReplace(path, marked) ? marked : std::string();
+    // Where the marked name holds another puzzle's file (same first rows), the verdict
+    // takes the next free name beside it; a file with the same bytes is this puzzle's
+    // verdict already, and the rename stays silent as before.
+    std::string mine;
+    for (int k = 1; k <= 9999; ++k) {
+        const std::string at = numberedName(marked, k);
+        if (renameNoReplace(path, at)) return at;
+        if (errno != EEXIST) return {};
+        std::string theirs;
+        if (mine.empty() && !readFilePrefix(path, std::size_t{1} << 20, mine)) return {};
+        if (readFilePrefix(at, mine.size() + 1, theirs) && theirs == mine) return {};
+    }
+    return {};
 }
 
 }  // namespace ana

@@ -16,13 +16,14 @@ std::size_t fileNameStart(const std::string& path);
 // Whether the file name starts with ch.
 bool fileNameStartsWith(const std::string& path, char ch);
 
-// A break file's name starts with "B", also after "Perfect-" was put in front of it.
+// A break file's name starts with "Break-", also after "Perfect-" was put in front of it.
 bool namesBreakFile(const std::string& path);
 
-// Puts "Perfect-" in front of the file name unless it starts with "P" already; silent
-// when the move fails (a file of the new name exists, or the old one is gone). No
-// current file (empty, or spaces) renames nothing. The new path when the file was renamed,
-// else empty.
+// Puts "Perfect-" in front of the file name unless it starts with "P" already; where
+// that name holds another puzzle's file, the next free one ("Perfect-NAME-2.txt" ...).
+// Silent when the move fails (the old file is gone, or the marked name holds the same
+// bytes already). No current file (empty, or spaces) renames nothing. The new path when
+// the file was renamed, else empty.
 std::string renameWithPerfectMark(const std::string& path);
 
 }  // namespace ana

@@ -4,28 +4,38 @@
 // message naming the path and the system's reason.
 
 #include <string>
+#include <string_view>
 
 #include "core/board_model.h"
 #include "core/file_io.h"
 
 namespace ana {
 
-// path: the full path of the file, written or not. A file written is the model's last
-// file.
+// The file goes under `name`, or beside it where that name holds a file that is not
+// `replaceable` (another puzzle's): nothing the programs write replaces a file of
+// another puzzle. written: the file as placed. A file written is the model's last file.
 template <class V>
 IoResult writeIntoSaveFolder(BoardModel<V>& m, const std::string& name, const std::string& bytes,
-                             std::string& path, const FileWriter& write = writeFileAtomically) {
+                             const Replaceable& replaceable, WrittenFile& written,
+                             const FileWriter& write = writeFileAtomically) {
     // A folder that cannot be made shows up as the write that fails in it.
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
-    path = m.saveFolder + "/" + name;
-    IoResult r = write(path, bytes);
+    const std::string path = m.saveFolder + "/" + name;
+    written = {path, {}};
+    IoResult r = write(path, bytes, replaceable, &written);
     if (r) {
-        m.lastFile.set({FileNote::Kind::Written, path});
+        m.lastFile.set({FileNote::Kind::Written, written.path});
     } else {
         r.reason = cannotCreateMessage(path, r.reason);
     }
     return r;
+}
+
+// A puzzle file holds its puzzle and nothing else: a file of the same bytes (whatever
+// its line ends) is this puzzle's, and is replaced; any other keeps its name.
+inline bool samePuzzleFile(std::string_view existing, const std::string& bytes) {
+    return withCrLfLineEnds(existing) == bytes;
 }
 
 // A puzzle file: once written it is the current file. A file that was not written is
@@ -33,9 +43,11 @@ IoResult writeIntoSaveFolder(BoardModel<V>& m, const std::string& name, const st
 // one loaded before.
 template <class V>
 IoResult writeCurrentFile(BoardModel<V>& m, const std::string& name, const std::string& bytes) {
-    std::string path;
-    IoResult r = writeIntoSaveFolder(m, name, bytes, path);
-    m.currentFileName = r ? path : std::string();
+    WrittenFile written;
+    IoResult r = writeIntoSaveFolder(
+        m, name, bytes,
+        [&bytes](std::string_view existing) { return samePuzzleFile(existing, bytes); }, written);
+    m.currentFileName = r ? written.path : std::string();
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@
 #include "core/assumption_stack.h"
 #include "core/file_io.h"
 #include "core/save_folder.h"
+#include "core/solutions.h"
 #include "large/board_view.h"
+#include "large/propagation.h"
 #include "large/puzzle_file.h"
 
 namespace ana::large {
@@ -299,6 +302,116 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     return detail::layersAgree<V>(out, why);
 }
 
+// Whether the search of a parsed break file stands on its puzzle under the rules it was
+// written with (ana16: diagonal, from the option byte or, where it has none, the box).
+// A search goes on from the board its first phase made of the puzzle, with that phase's
+// flags kept for its checks, and its first entry is the cell the first push chose there;
+// a file whose search stands on another board (a changed byte, a flipped option byte)
+// would go on to a verdict about another puzzle. So the first phase and the first push
+// are made again on the file's puzzle and must give the file's board, flags and first
+// cell; one solution counted must be a complete answer under those rules.
+template <class V>
+bool searchFitsPuzzle(const BreakState& b, bool diagonal, std::string& why) {
+    using E = StackEntry<V>;
+    constexpr int n = V::kSide;
+    constexpr RecordLayout l = V::kLayers;
+    // A file without a search in it (after a run) resumes nothing.
+    if (b.stackTop < 2) return true;
+    auto at = [&](int slot, int column, int row) -> int {
+        return b.planes[(static_cast<std::size_t>(slot - 1) * n + row - 1) * n + column - 1];
+    };
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            if (at(l.given, c, r) != at(l.entry, c, r)) {
+                why = "its given layer holds " + std::to_string(at(l.given, c, r)) + " at " +
+                      detail::cellName(c, r) + ", where its puzzle holds " +
+                      std::to_string(at(l.entry, c, r));
+                return false;
+            }
+        }
+    }
+    // The file's slots that the first phase decides, each with the slot of the phase's
+    // model that holds it: the search's board, and the flags where they are kept.
+    std::vector<std::pair<int, int>> decided{{l.base, l.working}};
+    for (int v = 1; l.savedFlags != 0 && v <= n; ++v) decided.emplace_back(l.savedFlags + v - 1, v);
+    // Empty when the search fits the first phase under these rules, else what differs.
+    auto misfit = [&](bool withDiagonals) -> std::string {
+        auto m = std::make_unique<LargeModel<V>>();
+        m->diagonalOption = withDiagonals;
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c)
+                m->at(c, r, l.entry) = static_cast<int16_t>(at(l.entry, c, r));
+        }
+        firstPhaseFromEntry(*m);
+        const std::string phase = std::string(", where the first phase of its puzzle") +
+                                  (withDiagonals ? " with the diagonals" : "") + " gives ";
+        for (const auto& [fileSlot, phaseSlot] : decided) {
+            for (int r = 1; r <= n; ++r) {
+                for (int c = 1; c <= n; ++c) {
+                    if (at(fileSlot, c, r) != m->at(c, r, phaseSlot)) {
+                        return "its " + slotRule<V>(fileSlot).name + " holds " +
+                               std::to_string(at(fileSlot, c, r)) + " at " +
+                               detail::cellName(c, r) + phase +
+                               std::to_string(m->at(c, r, phaseSlot));
+                    }
+                }
+            }
+        }
+        // ana28 chooses its cells by unit weights, which hold no rule of their own.
+        if (!V::kRules.unitWeights) {
+            m->stackTop = 1;
+            const int32_t first = b.stack[1];
+            if (push(*m) == PushResult::Pushed && (E::row(m->stack[2]) != E::row(first) ||
+                                                   E::column(m->stack[2]) != E::column(first))) {
+                return "its first stack entry (" + std::to_string(first) + ") assumes " +
+                       detail::cellName(E::column(first), E::row(first)) +
+                       ", where the search of its puzzle" +
+                       (withDiagonals ? " with the diagonals" : "") + " begins at " +
+                       detail::cellName(E::column(m->stack[2]), E::row(m->stack[2]));
+            }
+        }
+        // Every entry below the top stood its test when it was the top: its value repeats
+        // none of the board's or the earlier entries' in a unit in force. The top may be
+        // untested yet (pushed or stepped on just before the file was written).
+        const Units<V>& units = Units<V>::table();
+        for (int p = 2; p < b.stackTop; ++p) {
+            const int32_t e = b.stack[static_cast<std::size_t>(p - 1)];
+            const int r = E::row(e), c = E::column(e), v = E::value(e);
+            for (const int16_t u : units.unitsOf(c, r)) {
+                if (!(Units<V>::kindOf(u) & m->unitsInForce())) continue;
+                for (const CellRef& a : units.members(u)) {
+                    if ((a.row != r || a.column != c) && m->at(a.column, a.row, l.working) == v) {
+                        return "its stack entry " + std::to_string(p) + " (" + std::to_string(e) +
+                               ") repeats the " + std::to_string(v) + " at " +
+                               detail::cellName(a.column, a.row) + " in a unit of its rules" +
+                               (withDiagonals ? " with the diagonals" : "");
+                    }
+                }
+            }
+            m->at(c, r, l.working) = static_cast<int16_t>(v);
+        }
+        if (b.solutionCount == 1) {
+            for (int r = 1; r <= n; ++r) {
+                for (int c = 1; c <= n; ++c)
+                    m->at(c, r, l.answer) = static_cast<int16_t>(at(l.answer, c, r));
+            }
+            if (!completeAndClean(*m, l.answer, m->unitsInForce())) {
+                return std::string("its one solution counted is no answer of its puzzle") +
+                       (withDiagonals ? " with the diagonals" : "");
+            }
+        }
+        return {};
+    };
+    why = misfit(diagonal);
+    if (why.empty()) return true;
+    if (V::kDiagonals && misfit(!diagonal).empty()) {
+        why = std::string("its diagonal option byte \"") + (diagonal ? '1' : '0') +
+              "\" does not fit its layers: its search was made " + (diagonal ? "without" : "with") +
+              " the diagonals";
+    }
+    return false;
+}
+
 // The state of a parsed break file into the model.
 template <class V>
 void applyBreakState(LargeModel<V>& m, const BreakState& b) {
@@ -321,21 +434,40 @@ void applyBreakState(LargeModel<V>& m, const BreakState& b) {
     m.outcomeState = 2;
 }
 
+// Two break files are of one puzzle when their headers (ana16: the diagonal option)
+// and entry layers agree; the search's planes, the stack and the counters differ from
+// one write to the next.
+template <class V>
+bool sameBreakPuzzle(std::string_view existing, std::string_view bytes) {
+    constexpr std::size_t plane = static_cast<std::size_t>(V::kSide) * (V::kSide + 2) + 2;
+    const std::size_t entry = 7 + (breakPlanes<V>() - 1) * plane;
+    return existing.size() >= entry + plane && bytes.size() >= entry + plane &&
+           existing.substr(0, 7) == bytes.substr(0, 7) &&
+           existing.substr(entry, plane) == bytes.substr(entry, plane);
+}
+
 // Writes the break file of the model's state into the save folder, drawing the planes
 // in red over the board as they go, then the progress display and the board redraw.
 // The name takes the elapsed seconds as they stood before the write; it becomes the
 // current break file only once the file is in place, so nothing names a file that a
-// failed write never made.
+// failed write never made. A name held by another puzzle's break file (another window,
+// the same first row) is left to it: the file goes beside it.
 template <class V>
 IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas) {
     const int before = m.elapsedSeconds;
     m.currentTime = m.clock();
     const int elapsed =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
-    std::string path;
-    IoResult r = writeIntoSaveFolder(m, breakFileName(m, before), breakFileContents(m, elapsed),
-                                     path, m.writeFile);
-    if (r) m.currentBreakFile = path;
+    const std::string bytes = breakFileContents(m, elapsed);
+    WrittenFile written;
+    IoResult r = writeIntoSaveFolder(
+        m, breakFileName(m, before), bytes,
+        [&bytes](std::string_view existing) { return sameBreakPuzzle<V>(existing, bytes); },
+        written, m.writeFile);
+    if (r) {
+        m.currentBreakFile = written.path;
+        m.currentBreakIdentity = written.identity;
+    }
     progressDisplay(m, canvas);
     boardRedraw(m, canvas);
     return r;
@@ -374,10 +506,13 @@ void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
         return;
     }
     m.doomedBreakFile = m.previousBreakFile;
+    m.doomedBreakIdentity = m.previousBreakIdentity;
     m.previousBreakFile = m.currentBreakFile;
-    // A repeated name is the file just written: it stays.
-    if (!m.doomedBreakFile.empty() && m.doomedBreakFile != m.currentBreakFile) {
-        removeFile(m.doomedBreakFile);
+    m.previousBreakIdentity = m.currentBreakIdentity;
+    // Only the file this run wrote goes: not the one just written under a repeated name,
+    // nor one another window has put under the name since.
+    if (!m.doomedBreakFile.empty() && m.doomedBreakIdentity != m.currentBreakIdentity) {
+        removeFileIfSame(m.doomedBreakFile, m.doomedBreakIdentity);
     }
 }
 

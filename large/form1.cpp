@@ -43,8 +43,11 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
     });
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
-        connect(box, &QCheckBox::toggled, this,
-                [this](bool on) { m_program.setDiagonalOption(on); });
+        connect(box, &QCheckBox::toggled, this, [this](bool on) {
+            if (m_program.setDiagonalOption(on)) {
+                this->dialogs().message(ana::large::text::kRulesChangedAfterLoad);
+            }
+        });
     }
 }
 
@@ -61,6 +64,16 @@ void TForm1::loadEnded() {
         const QSignalBlocker quiet(box);
         box->setChecked(m_program.diagonalOption());
     }
+}
+
+// The rules stay as the run began: the box is locked while it searches.
+void TForm1::runStarted() {
+    if (auto* box = control<QCheckBox>("CheckBox1")) box->setEnabled(false);
+}
+
+void TForm1::runEnded(const std::string& error) {
+    if (auto* box = control<QCheckBox>("CheckBox1")) box->setEnabled(true);
+    platform::ProgramForm::runEnded(error);
 }
 
 }  // namespace large

@@ -29,6 +29,8 @@ class TForm1 : public platform::ProgramForm {
 
   protected:
     void loadEnded() override;
+    void runStarted() override;
+    void runEnded(const std::string& error) override;
 
   private:
     ana::large::LargeProgram& m_program;

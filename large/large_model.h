@@ -50,8 +50,11 @@ class LargeModel : public BoardModel<V> {
     int elapsedSeconds = 0;
     int lastShownSeconds = 0;
     int breakPeriod = 0;
-    // The break file written last, the periodic one before it, and the one to delete.
+    // The break file written last, the periodic one before it, and the one to delete,
+    // each with the identity of the file this run put there: the turn-over deletes only
+    // that file, never one another window has written under the name since.
     std::string currentBreakFile, previousBreakFile, doomedBreakFile;
+    FileIdentity currentBreakIdentity, previousBreakIdentity, doomedBreakIdentity;
     std::string breakError;  // the first break file that could not be written during the run
     // Told of a break file that could not be written, on the worker, while the run goes on.
     std::function<void(const std::string&)> tellBreakError;

@@ -19,8 +19,10 @@ namespace ana::large {
 
 class LargeProgram : public Program {
   public:
-    // ana16's "斜め有り" as its box publishes it.
-    virtual void setDiagonalOption(bool on) = 0;
+    // ana16's "斜め有り" as its box publishes it. True when a loaded break file's search
+    // was dropped for it: a search goes on only under the rules it was made with, so the
+    // next analyse starts afresh.
+    virtual bool setDiagonalOption(bool on) = 0;
     virtual bool diagonalOption() const = 0;
     // Told, on the worker, of a break file that could not be written while the run goes on.
     virtual void setBreakErrorSink(std::function<void(const std::string&)> sink) = 0;
@@ -66,7 +68,19 @@ class LargeProgramOf : public LargeProgram {
     void click(Canvas& canvas, int clientX, int clientY) override {
         boardInput(m_model, canvas, clientX, clientY, m_model.runningFlag == 1);
     }
-    void setDiagonalOption(bool on) override { m_model.diagonalOption = on; }
+    bool setDiagonalOption(bool on) override {
+        if (m_model.runningFlag == 1) return false;  // the box is locked during a run
+        const bool dropped = m_model.resumable && on != m_model.diagonalOption;
+        m_model.diagonalOption = on;
+        if (dropped) {
+            // The puzzle stays, as a new one: the next run saves it under the new rules and
+            // marks that file, never the break file made under the old ones.
+            m_model.resumable = false;
+            m_model.currentFileName.clear();
+            m_model.dirtyFlag = 1;
+        }
+        return dropped;
+    }
     void setBreakErrorSink(std::function<void(const std::string&)> sink) override {
         m_model.tellBreakError = std::move(sink);
     }

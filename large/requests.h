@@ -17,6 +17,8 @@ namespace ana::large {
 
 namespace text {
 inline constexpr const char* kEdited = "書き込みあり";
+inline constexpr const char* kRulesChangedAfterLoad =
+    "斜め有りを変えたので、読み込んだ中断ファイルの続きではなく最初から解析します";
 }  // namespace text
 
 // Load, before the dialog: an empty board with a fresh status line, not edited.
@@ -48,7 +50,12 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
         BreakState state;
         std::string why;
         result = readFilePrefix(*chosen, breakFileBytes<V>(V::kStackCapacity) + 1, bytes);
-        if (result && !parseBreakFile<V>(bytes, state, why)) result = IoResult{false, why};
+        if (result &&
+            !(parseBreakFile<V>(bytes, state, why) &&
+              searchFitsPuzzle<V>(
+                  state, state.diagonalByte ? state.diagonal : m.diagonalOption.load(), why))) {
+            result = IoResult{false, why};
+        }
         if (result) {
             takeBreakState(m, state, *chosen);
         } else {

@@ -43,73 +43,142 @@ TEST_F(FileIo, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
-// A write killed half-way leaves its temporary file: hidden from the load dialog, and
-// deleted at the next start unless a write in progress still holds it or it was made a
-// moment ago. Nothing else in the folder is touched.
-TEST_F(FileIo, StaleTemporaryFilesAreRemovedAndNothingElse) {
-    auto make = [&](const char* name, bool old) {
-        ASSERT_TRUE(writeFileAtomically(path(name), "x"));
-        if (old) {
-            const struct timeval times[2] = {{1000, 0}, {1000, 0}};
-            ASSERT_EQ(::utimes(path(name).c_str(), times), 0);
+// A write of target killed half-way (here by the file-size signal, whose default ends
+// the process as kill -9 would), as a write of the programs is when the power goes:
+// the name of the temporary file it left, which is the only one of its kind there.
+std::string killedWrite(const std::string& folder, const std::string& target) {
+    auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename();
+            if (name.rfind("." + target + ".writing-", 0) == 0) names.push_back(name);
         }
+        return names;
     };
-    make(".1]]]]]]]]]]]]]]].txt.writing-AbC123", true);   // a killed write
-    make(".Break-200-]]]].txt.writing-x9Y8z7", true);     // also a killed write
-    make(".1]]]]]]]]]]]]]]].txt.writing-Zz0000", false);  // just made
-    make(".Break-0-]].txt.writing-Held00", true);         // a write in progress
-    make(".notes.txt", true);                             // the user's own
-    make("1]]]]]]]]]]]]]]].txt.writing-AbC123", true);    // not hidden: not ours
-    make(".x.writing-abc", true);                         // not mkstemp's six characters
-    make("puzzle.txt", true);
-    const int held = ::open(path(".Break-0-]].txt.writing-Held00").c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    removeStaleTemporaryFiles(m_dir);
-    ::close(held);
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(m_dir)) left.push_back(e.path().filename());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".1]]]]]]]]]]]]]]].txt.writing-Zz0000",
-                                              ".Break-0-]].txt.writing-Held00", ".notes.txt",
-                                              ".x.writing-abc",
-                                              "1]]]]]]]]]]]]]]].txt.writing-AbC123",
-                                              "puzzle.txt"}));
-    removeStaleTemporaryFiles(m_dir + "/missing");  // no folder yet: nothing to do
-}
-
-// A process killed in the middle of a write (here by the file-size signal, whose default
-// ends it as kill -9 would) leaves the target as it was and a hidden temporary file,
-// which the next start removes once it is a few seconds old.
-TEST_F(FileIo, AKilledWriteLeavesAHiddenFileTheNextStartRemoves) {
-    ASSERT_TRUE(writeFileAtomically(path("p.txt"), "kept"));
+    const std::size_t before = temporaries().size();
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
         const struct rlimit small = {4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        writeFileAtomically(path("p.txt"), std::string(100000, 'x'));
+        writeFileAtomically(folder + "/" + target, std::string(100000, 'x'));
         ::_exit(0);  // not reached: the signal ends the process
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(m_dir)) left.push_back(e.path().filename());
-    std::sort(left.begin(), left.end());
-    ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(left[0].rfind(".p.txt.writing-", 0), 0u) << left[0];
-    EXPECT_EQ(left[1], "p.txt");
-    removeStaleTemporaryFiles(m_dir);
-    EXPECT_TRUE(fs::exists(path(left[0].c_str()))) << "a moment old: it may be a write going on";
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const auto names = temporaries();
+    EXPECT_EQ(names.size(), before + 1);
+    return names.empty() ? std::string() : names.back();
+}
+
+void makeOld(const std::string& path) {
     const struct timeval times[2] = {{1000, 0}, {1000, 0}};
-    ASSERT_EQ(::utimes(path(left[0].c_str()).c_str(), times), 0);
+    ASSERT_EQ(::utimes(path.c_str(), times), 0);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The cleaner deletes only what a killed write of these programs left: old, unlocked,
+// and signed with its own place on the disk. A user's files of like names, a copy of one
+// of ours, a write just begun and one a process still holds all stay.
+TEST_F(FileIo, StaleTemporaryFilesAreRemovedAndNothingElse) {
+    const std::string killed = killedWrite(m_dir, "1]]]]]]]]]]]]]]].txt");
+    const std::string killedBreak = killedWrite(m_dir, "Break-200-]]]].txt");
+    const std::string young = killedWrite(m_dir, "2]]]]]]]]]]]]]]].txt");
+    const std::string held = killedWrite(m_dir, "Break-0-]].txt");
+    ASSERT_FALSE(killed.empty() || killedBreak.empty() || young.empty() || held.empty());
+    for (const std::string& name : {killed, killedBreak, held}) makeOld(path(name.c_str()));
+    // The user's own, a minute old or older.
+    const char* users[] = {".notes.writing-2024ab", ".notes.txt.writing-0123456789abcdef",
+                           ".notes.txt", "1]]]]]]]]]]]]]]].txt.writing-0123456789abcdef",
+                           "puzzle.txt"};
+    for (const char* name : users) {
+        ASSERT_TRUE(writeFileAtomically(path(name), "mine"));
+        makeOld(path(name));
+    }
+    // A copy of a stale temporary under its very name, in a folder of its own: not ours.
+    const std::string copies = m_dir + "/copies";
+    fs::create_directory(copies);
+    fs::copy_file(path(killed.c_str()), copies + "/" + killed);
+    makeOld(copies + "/" + killed);
+
+    const int lock = ::open(path(held.c_str()).c_str(), O_RDONLY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     removeStaleTemporaryFiles(m_dir);
-    EXPECT_FALSE(fs::exists(path(left[0].c_str())));
+    removeStaleTemporaryFiles(copies);
+    ::close(lock);
+    std::vector<std::string> kept{young, held, "copies"};
+    kept.insert(kept.end(), std::begin(users), std::end(users));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(namesIn(m_dir), kept);
+    EXPECT_EQ(namesIn(copies), std::vector<std::string>{killed});
+    removeStaleTemporaryFiles(m_dir + "/missing");  // no folder yet: nothing to do
+}
+
+// A killed write leaves the target as it was and a hidden temporary file, which the
+// next start removes once it is a few seconds old.
+TEST_F(FileIo, AKilledWriteLeavesAHiddenFileTheNextStartRemoves) {
+    ASSERT_TRUE(writeFileAtomically(path("p.txt"), "kept"));
+    const std::string left = killedWrite(m_dir, "p.txt");
+    ASSERT_EQ(namesIn(m_dir), (std::vector<std::string>{left, "p.txt"}));
+    removeStaleTemporaryFiles(m_dir);
+    EXPECT_TRUE(fs::exists(path(left.c_str()))) << "a moment old: it may be a write going on";
+    makeOld(path(left.c_str()));
+    removeStaleTemporaryFiles(m_dir);
+    EXPECT_FALSE(fs::exists(path(left.c_str())));
     std::string got;
     ASSERT_TRUE(readFilePrefix(path("p.txt"), 100, got));
     EXPECT_EQ(got, "kept");
+}
+
+// A name held by a file that may not be replaced (another puzzle's) is left to it: the
+// write takes the next free name; a file that may be replaced is, under its own name.
+TEST_F(FileIo, AWriteNeverReplacesAFileThatIsNotReplaceable) {
+    auto write = [&](const std::string& bytes) {
+        WrittenFile w;
+        EXPECT_TRUE(writeFileAtomically(path("p.txt"), bytes,
+                                        [&](std::string_view e) { return e == bytes; }, &w));
+        return w.path;
+    };
+    EXPECT_EQ(write("A"), path("p.txt"));
+    EXPECT_EQ(write("A"), path("p.txt")) << "the same file replaced";
+    EXPECT_EQ(write("B"), path("p-2.txt"));
+    EXPECT_EQ(write("C"), path("p-3.txt"));
+    EXPECT_EQ(write("B"), path("p-2.txt")) << "B's own file again";
+    fs::create_directory(path("p-4.txt"));
+    EXPECT_EQ(write("D"), path("p-5.txt")) << "a folder is in the way";
+    std::string got;
+    ASSERT_TRUE(readFilePrefix(path("p.txt"), 9, got));
+    EXPECT_EQ(got, "A");
+    ASSERT_TRUE(readFilePrefix(path("p-3.txt"), 9, got));
+    EXPECT_EQ(got, "C");
+    EXPECT_EQ(namesIn(m_dir), (std::vector<std::string>{"p-2.txt", "p-3.txt", "p-4.txt",
+                                                        "p-5.txt", "p.txt"}));
+    EXPECT_EQ(numberedName("/a/b.c/name", 2), "/a/b.c/name-2");
+    EXPECT_EQ(numberedName("/a/4829+7+仮.txt", 12), "/a/4829+7+仮-12.txt");
+    EXPECT_EQ(numberedName("/a/x.txt", 1), "/a/x.txt");
+}
+
+// A file is deleted by its identity: one another writer has put under the name since
+// stays.
+TEST_F(FileIo, RemoveIfSameDeletesOnlyTheFileWritten) {
+    WrittenFile mine;
+    ASSERT_TRUE(writeFileAtomically(path("b.txt"), "mine", {}, &mine));
+    ASSERT_TRUE(writeFileAtomically(path("b.txt"), "theirs"));
+    EXPECT_FALSE(removeFileIfSame(path("b.txt"), mine.identity));
+    EXPECT_TRUE(fileExists(path("b.txt")));
+    WrittenFile again;
+    ASSERT_TRUE(writeFileAtomically(path("b.txt"), "mine", {}, &again));
+    EXPECT_TRUE(removeFileIfSame(path("b.txt"), again.identity));
+    EXPECT_FALSE(fileExists(path("b.txt")));
+    EXPECT_FALSE(removeFileIfSame(path("b.txt"), again.identity));
 }
 
 TEST_F(FileIo, FailedWriteNamesTheReasonAndKeepsTheOldFile) {
@@ -214,6 +283,21 @@ TEST_F(FileIo, NoCurrentFileIsNeverRenamed) {
     fs::current_path(was);
     EXPECT_TRUE(stays);
     EXPECT_EQ(left, 1);
+}
+
+// The verdict's mark never replaces a file: where the marked name holds another
+// puzzle's file, the next free name is taken; the same bytes there are this puzzle's
+// verdict already, and the rename stays silent.
+TEST_F(FileIo, ThePerfectMarkTakesTheNextFreeName) {
+    ASSERT_TRUE(writeFileAtomically(path("Perfect-1+2+.txt"), "other"));
+    ASSERT_TRUE(writeFileAtomically(path("1+2+.txt"), "mine"));
+    EXPECT_EQ(renameWithPerfectMark(path("1+2+.txt")), path("Perfect-1+2+-2.txt"));
+    ASSERT_TRUE(writeFileAtomically(path("1+2+.txt"), "other"));
+    EXPECT_EQ(renameWithPerfectMark(path("1+2+.txt")), "");
+    EXPECT_TRUE(fileExists(path("1+2+.txt")));
+    EXPECT_EQ(renameWithPerfectMark(path("gone.txt")), "");
+    EXPECT_EQ(namesIn(m_dir), (std::vector<std::string>{"1+2+.txt", "Perfect-1+2+-2.txt",
+                                                        "Perfect-1+2+.txt"}));
 }
 
 TEST_F(FileIo, RenameNeverReplacesAnExistingFile) {

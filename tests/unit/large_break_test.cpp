@@ -272,6 +272,143 @@ TEST(BreakFile, MalformedFilesAreRefusedWhole) {
     }
 }
 
+// A break file whose search stands on another board than the first phase of its puzzle
+// makes is refused naming the field, whatever else in it still agrees: one byte of the
+// base layer (an empty cell given a value, a value of the first phase changed), a kept
+// flag, the given layer, the first entry's cell, ana16's option byte flipped. Resumed, it
+// would end in a verdict about another puzzle. The programs without the option read
+// their header's first byte as nothing, and resume as before.
+template <class V>
+void refusesASearchOnAnotherBoard(const char* program) {
+    SCOPED_TRACE(program);
+    constexpr int n = V::kSide;
+    constexpr RecordLayout l = V::kLayers;
+    const LargeCase several = lastCase(program, [](const LargeCase& c) {
+        return c.count >= 2;
+    });
+    ASSERT_FALSE(several.puzzle.empty());
+    long long checks = 0;
+    const Outcome whole = uninterrupted<V>(several, &checks);
+    Session<V> s;
+    testing::setLargeEntry(s.m, several);
+    s.analyse(std::max(2LL, checks / 2));
+    const auto files = breakFilesIn(s.m.saveFolder);
+    ASSERT_EQ(files.size(), 1u);
+    const std::string genuine = testing::readWhole(files[0]);
+    large::BreakState state;
+    std::string why;
+    ASSERT_TRUE(large::parseBreakFile<V>(genuine, state, why)) << why;
+    ASSERT_GE(state.stackTop, 2);
+    auto offset = [](int slot, int column, int row) {
+        return 7 + static_cast<std::size_t>(slot - 1) * (n * (n + 2) + 2) +
+               static_cast<std::size_t>(row - 1) * (n + 2) + column - 1;
+    };
+    auto value = [&](int slot, int column, int row) { return large::breakValue(genuine[offset(slot, column, row)], n); };
+    // An empty cell of the search's board that no entry assumes, and a cell the first
+    // phase filled that the puzzle leaves empty.
+    int emptyCell = 0, filledCell = 0;
+    for (int i = 0; i < n * n; ++i) {
+        const int c = i % n + 1, r = i / n + 1;
+        bool assumed = false;
+        for (int p = 2; p <= state.stackTop; ++p) {
+            const int32_t e = state.stack[static_cast<std::size_t>(p - 1)];
+            assumed |= StackEntry<V>::row(e) == r && StackEntry<V>::column(e) == c;
+        }
+        if (!emptyCell && value(l.base, c, r) == 0 && !assumed) emptyCell = i + 1;
+        if (!filledCell && value(l.base, c, r) != 0 && value(l.entry, c, r) == 0) filledCell = i + 1;
+    }
+    ASSERT_NE(emptyCell, 0);
+    auto changed = [&](int slot, int cell, int v) {
+        std::string b = genuine;
+        b[offset(slot, (cell - 1) % n + 1, (cell - 1) / n + 1)] = large::breakCharacter(v);
+        return b;
+    };
+    struct Case {
+        std::string what, bytes, field;
+    };
+    std::vector<Case> cases{
+        {"an empty cell of the base layer filled", changed(l.base, emptyCell, 1), "base layer"},
+        {"the given layer given a value", changed(l.given, emptyCell, 1), "given layer"},
+    };
+    if (filledCell) {
+        const int v = value(l.base, (filledCell - 1) % n + 1, (filledCell - 1) / n + 1);
+        cases.push_back({"a value of the first phase changed",
+                         changed(l.base, filledCell, v % n + 1), "base layer"});
+    }
+    if (l.savedFlags != 0) {
+        const int v = value(l.savedFlags, (emptyCell - 1) % n + 1, (emptyCell - 1) / n + 1);
+        cases.push_back({"a kept flag flipped", changed(l.savedFlags, emptyCell, 1 - v),
+                         "saved candidate flag 1"});
+    }
+    if (V::kDiagonals) {
+        std::string flipped = genuine;
+        flipped[0] = flipped[0] == '1' ? '0' : '1';
+        cases.push_back({"the option byte flipped", flipped, "diagonal option byte"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session<V> t;
+        const std::string path = t.folder.path() + "/" + std::filesystem::path(files[0]).filename().string();
+        ASSERT_TRUE(writeFileAtomically(path, c.bytes));
+        large::emptyBoardForLoad(t.m, t.canvas);
+        const IoResult r = large::loadChosenFile(t.m, t.canvas, path);
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.reason.find(path), std::string::npos) << r.reason;
+        EXPECT_NE(r.reason.find(c.field), std::string::npos) << r.reason;
+        EXPECT_EQ(t.m.countValues(t.m.entrySlot), 0);
+        EXPECT_FALSE(t.m.resumable);
+    }
+    if (!V::kDiagonals) {
+        std::string marked = genuine;
+        marked[0] = '1';
+        Session<V> t;
+        const std::string path = t.folder.path() + "/" + std::filesystem::path(files[0]).filename().string();
+        ASSERT_TRUE(writeFileAtomically(path, marked));
+        EXPECT_EQ(resumed<V>(path), whole) << "a header byte without meaning";
+    }
+}
+
+TEST(BreakFile, ASearchOnAnotherBoardThanItsPuzzlesIsRefused) {
+    refusesASearchOnAnotherBoard<Large15>("ana15");
+    refusesASearchOnAnotherBoard<Large16>("ana16");
+    refusesASearchOnAnotherBoard<Large25>("ana25");
+    refusesASearchOnAnotherBoard<Large28>("ana28");
+}
+
+// ana16 resumes a search only under the rules its file holds: a flipped option byte is
+// refused wherever the layers bear the rules' mark (the first phase's board, the first
+// cell assumed, the entries standing under the rules, a counted answer). Only a search
+// that has not yet met the diagonals, whose layers both rules would have made alike,
+// cannot tell; no checksum in the format can.
+TEST(BreakFile, Ana16RefusesAFlippedOptionByteWhereverTheLayersTell) {
+    int refused = 0, untold = 0;
+    for (const LargeCase& c : testing::largeCases("ana16")) {
+        for (const long long stop : {2, 10}) {
+            Session<Large16> s;
+            testing::setLargeEntry(s.m, c);
+            s.analyse(stop);
+            const auto files = breakFilesIn(s.m.saveFolder);
+            if (files.size() != 1) continue;
+            std::string bytes = testing::readWhole(files[0]);
+            large::BreakState state;
+            std::string why;
+            ASSERT_TRUE(large::parseBreakFile<Large16>(bytes, state, why)) << why;
+            const bool tells = !large::searchFitsPuzzle<Large16>(state, !state.diagonal, why);
+            bytes[0] = bytes[0] == '1' ? '0' : '1';
+            ASSERT_TRUE(writeFileAtomically(files[0], bytes));
+            Session<Large16> t;
+            large::emptyBoardForLoad(t.m, t.canvas);
+            const IoResult r = large::loadChosenFile(t.m, t.canvas, files[0]);
+            EXPECT_EQ(!r, tells) << c.name << " after check " << stop << ": " << r.reason;
+            if (tells) {
+                EXPECT_NE(r.reason.find("diagonal option byte"), std::string::npos) << r.reason;
+            }
+            ++(tells ? refused : untold);
+        }
+    }
+    EXPECT_GE(refused, 10 * untold) << untold << " files whose layers cannot tell";
+}
+
 // Three periods: only the newest periodic file stays beside the one the abort wrote.
 TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
     const LargeCase many = lastCase("ana15", [](const LargeCase& c) { return c.count == 100; });
@@ -458,10 +595,11 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
         Session<Large15> s;
         testing::setLargeEntry(s.m, many);
         int writes = 0;
-        s.m.writeFile = [&](const std::string& path, const std::string& bytes) {
+        s.m.writeFile = [&](const std::string& path, const std::string& bytes,
+                            const Replaceable& replaceable, WrittenFile* written) {
             // The second and third fail, as on a full disk.
             if (++writes == 2 || writes == 3) return IoResult{false, "No space left on device"};
-            return writeFileAtomically(path, bytes);
+            return writeFileAtomically(path, bytes, replaceable, written);
         };
         std::vector<std::string> told;
         if (listening) s.m.tellBreakError = [&](const std::string& why) { told.push_back(why); };
@@ -521,7 +659,7 @@ TEST(BreakFile, AnAbortWhileIdleLeavesTheNextRunAlone) {
 TEST(BreakFile, AFailedAbortWriteNamesNoFile) {
     Session<Large15> s;
     s.m.at(1, 1, s.m.entrySlot) = 1;  // a search from the first check on
-    s.m.writeFile = [](const std::string&, const std::string&) {
+    s.m.writeFile = [](const std::string&, const std::string&, const Replaceable&, WrittenFile*) {
         return IoResult{false, "No space left on device"};
     };
     const RunReport r = s.analyse(1);

@@ -349,18 +349,32 @@ TEST(LargeSave, FailedWriteKeepsThePuzzleMarkedAsEdited) {
     EXPECT_EQ(f.canvas.label(1), "書き込みあり");
 }
 
-TEST(LargeSave, SavingTwiceWithTheSameTopRowReplacesTheFile) {
+// A file holds one puzzle: saving the same puzzle again replaces its own file, while
+// another puzzle whose first row gives the same name goes beside it ("-2", "-3") and
+// the first keeps its file.
+TEST(LargeSave, AnotherPuzzleWithTheSameTopRowTakesTheNextFreeName) {
     LargeFixture<Large25> f;
     fillEntry(f.m);
-    f.m.dirtyFlag = 1;
-    ASSERT_TRUE(saveRequest(f.m, f.canvas));
+    auto save = [&] {
+        f.m.dirtyFlag = 1;
+        EXPECT_TRUE(saveRequest(f.m, f.canvas));
+        return std::make_pair(f.m.currentFileName, testing::readWhole(f.m.currentFileName));
+    };
+    const auto first = save();
+    EXPECT_EQ(save(), first) << "the same puzzle replaces its own file";
     f.m.at(5, 9, f.m.entrySlot) = 0;
-    f.m.dirtyFlag = 1;
-    ASSERT_TRUE(saveRequest(f.m, f.canvas));
-    ASSERT_EQ(f.savedNames().size(), 1u);
-    const std::string bytes = testing::readWhole(f.m.currentFileName);
-    EXPECT_EQ(bytes, puzzleFileContents(f.m));
-    EXPECT_EQ(bytes[7 + 8 * 27 + 4], ' ');
+    const auto second = save();
+    f.m.at(6, 9, f.m.entrySlot) = 0;
+    const auto third = save();
+    const std::string stem = first.first.substr(0, first.first.size() - 4);
+    EXPECT_EQ(second.first, stem + "-2.txt");
+    EXPECT_EQ(third.first, stem + "-3.txt");
+    EXPECT_EQ(testing::readWhole(first.first), first.second) << "the first puzzle is kept";
+    EXPECT_EQ(testing::readWhole(second.first), second.second);
+    EXPECT_EQ(second.second[7 + 8 * 27 + 4], ' ');
+    EXPECT_EQ(f.savedNames().size(), 3u);
+    fillEntry(f.m);
+    EXPECT_EQ(save(), first) << "the first puzzle again: its own file";
 }
 
 // ---- Load ----
@@ -397,17 +411,23 @@ TEST(LargeLoad, FolderFailsNamingThePath) {
     EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<Large28>(0));
 }
 
-TEST(LargeLoad, BreakFilesAreRefusedByName) {
+// A break file is told by its name, "Break-" (also after "Perfect-"): a puzzle file whose
+// name only starts with a "B", or has one where "Perfect-" would end, is read as a puzzle.
+TEST(LargeLoad, BreakFilesAreToldByTheirName) {
     struct Case {
         const char* name;
-        bool refused;
+        bool refused;  // read as a break file, which a puzzle file's bytes are not
     };
     const Case cases[] = {
-        {"B1]]]]]]]]]]]]]].txt", true},
-        {"Perfect-B1]]]]]]]]]]]]]].txt", true},
+        {"Break-0-1]]]]]]]]]]]]]].txt", true},
+        {"Perfect-Break-0-1]]]]]]]]]]]]]].txt", true},
+        {"B1]]]]]]]]]]]]]].txt", false},
+        {"Bonus.txt", false},
+        {"puzzle01B.txt", false},
+        {"Perfect-B1]]]]]]]]]]]]]].txt", false},
         {"Perfect-1]]]]]]]]]]]]]].txt", false},
         {"xB.txt", false},
-        {"b.txt", false},
+        {"break-0-.txt", false},
     };
     for (const Case& c : cases) {
         LargeFixture<Large15> f;

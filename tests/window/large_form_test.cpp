@@ -75,6 +75,7 @@ class LargeFormTest : public QObject {
     void loadAndAnalyseGiveTheVerdictAndThePerfectMark();
     void twoSolutionsShowTheSharedCells();
     void diagonalOptionFollowsTheLoadedFile();
+    void theRulesHoldWhileASearchLasts();
     void abortStopsTheRunInOrder();
     void closingDuringARunSaysSoAndWaits();
     void breakFilesAreRefusedWithAMessage();
@@ -219,6 +220,48 @@ void LargeFormTest::diagonalOptionFollowsTheLoadedFile() {
     QCOMPARE(w.model().solutionCount, 8);
 }
 
+// The diagonal box is locked while a run searches; ticked after a break file was
+// loaded, it says so and the next analyse starts afresh under the new rules, saving the
+// puzzle as a new file, never going on with the search made under the old ones.
+void LargeFormTest::theRulesHoldWhileASearchLasts() {
+    Window<ana::Large16> w(L::kAna16);
+    auto* box = w.form.control<QCheckBox>("CheckBox1");
+    w.load(w.writePuzzle(firstCase<ana::Large16>("ana16", "unique-1"), "p.txt"));
+    QVERIFY(!box->isChecked());
+    ana::RunSettings stopAtFirstCheck;
+    stopAtFirstCheck.afterCheck = [&] { w.program.abortRequest(); };
+    w.program.setRunSettings(stopAtFirstCheck);
+    w.press("Button1");
+    QVERIFY(!box->isEnabled());
+    box->click();
+    QVERIFY(!box->isChecked());
+    QVERIFY(!w.model().diagonalOption);
+    w.form.joinWorker();
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(box->isEnabled());
+    w.program.setRunSettings({});
+    const std::string breakFile = w.model().currentBreakFile;
+    QVERIFY2(breakFile.find("/Break-") != std::string::npos, breakFile.c_str());
+
+    w.load(breakFile);
+    QVERIFY(w.dialogs.messages.empty());
+    QVERIFY(w.model().resumable);
+    box->click();
+    QVERIFY(w.model().diagonalOption);
+    QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(w.dialogs.messages[0],
+             std::string(ana::large::text::kRulesChangedAfterLoad));
+    QVERIFY(!w.model().resumable);
+    w.analyse();
+    QTRY_VERIFY(box->isEnabled());
+    const std::string saved = w.program.lastFile().path;
+    QVERIFY2(saved.find("/Break-") == std::string::npos && saved.find(".txt") != std::string::npos,
+             saved.c_str());
+    QVERIFY(ana::fileExists(breakFile));  // the file of the old rules is left as it was
+    box->click();  // nothing loaded to drop now: no word
+    QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
+}
+
 void LargeFormTest::abortStopsTheRunInOrder() {
     Window<ana::Large25> w(L::kAna25);  // an empty board searches for a long time
     w.press("Button1");
@@ -295,7 +338,8 @@ void LargeFormTest::aFailedBreakFileIsToldOnceAndTheRunGoesOn() {
     w.load(w.writePuzzle(firstCase<ana::Large15>("ana15", "many"), "many.txt"));
     double now = 1000.0;
     w.model().clock = [&] { return now += 5.0 / 86400.0; };  // five seconds a reading
-    w.model().writeFile = [](const std::string&, const std::string&) {
+    w.model().writeFile = [](const std::string&, const std::string&, const ana::Replaceable&,
+                             ana::WrittenFile*) {
         return ana::IoResult{false, "No space left on device"};
     };
     w.analyse();
