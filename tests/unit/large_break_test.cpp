@@ -434,6 +434,62 @@ TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
     EXPECT_EQ(files, kept);
 }
 
+// Two puzzles with the same first row, aborted in the same second into one save folder
+// (two windows, or anabatch over two files), keep a break file each: the second goes
+// beside the first, and each resumes its own search. The same puzzle again replaces its
+// own file.
+TEST(BreakFile, TwoPuzzlesWithOneFirstRowKeepTheirOwnFiles) {
+    const LargeCase several = lastCase("ana25", [](const LargeCase& c) { return c.count >= 2; });
+    ASSERT_FALSE(several.puzzle.empty());
+    // The second: the first with its last given gone, the first row kept.
+    std::vector<LargeCase> two{several, several};
+    two[1].puzzle[two[1].puzzle.find_last_not_of('.')] = '.';
+    ASSERT_EQ(two[1].puzzle.substr(0, 25), two[0].puzzle.substr(0, 25));
+    testing::TempFolder shared;
+    auto abortInto = [&](const LargeCase& c) {
+        Session<Large25> s;
+        s.m.saveFolderRoot = shared.path() + "/解析";
+        s.m.saveFolder = s.m.saveFolderRoot + "/数独";
+        testing::setLargeEntry(s.m, c);
+        s.analyse(3);
+        return s.m.currentBreakFile;
+    };
+    const std::string first = abortInto(two[0]);
+    const std::string second = abortInto(two[1]);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(second, first.substr(0, first.size() - 4) + "-2.txt");
+    std::vector<std::string> both{first, second};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(breakFilesIn(shared.path() + "/解析/数独"), both);
+    EXPECT_EQ(resumed<Large25>(first), uninterrupted<Large25>(two[0]));
+    EXPECT_EQ(resumed<Large25>(second), uninterrupted<Large25>(two[1]));
+    EXPECT_EQ(abortInto(two[0]), first) << "the same puzzle replaces its own file";
+    EXPECT_EQ(breakFilesIn(shared.path() + "/解析/数独").size(), 2u);
+}
+
+// The turn-over deletes the periodic file this run wrote, never one that another window
+// of the same puzzle has put under its name since.
+TEST(BreakFile, TheTurnOverDeletesOnlyTheFileThisRunWrote) {
+    const LargeCase many = lastCase("ana15", [](const LargeCase& c) { return c.count == 100; });
+    Session<Large15> s;
+    testing::setLargeEntry(s.m, many);
+    long long n = 0;
+    std::string first, theirs;
+    s.analyse(25, [&] {
+        s.now += (++n % 10 == 0 ? 200.0 : 1.0) / 86400.0;
+        if (first.empty() && !s.m.currentBreakFile.empty()) {
+            first = s.m.currentBreakFile;
+            // Another window's break file of the same puzzle, under the same name.
+            theirs = testing::readWhole(first);
+            theirs.replace(theirs.size() - 10, 8, "     999");
+            ASSERT_TRUE(writeFileAtomically(first, theirs));
+        }
+    });
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(s.m.currentBreakFile, first) << "a later period wrote another file";
+    EXPECT_EQ(testing::readWhole(first), theirs) << "the other window's file stays";
+}
+
 // Break files belong to a running search: neither the end of a run nor the display
 // button afterwards writes one, however long ago the run started.
 TEST(BreakFile, NoneAfterTheRunEndsOrFromTheDisplayButton) {
