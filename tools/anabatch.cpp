@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -131,11 +132,13 @@ bool readStrings(const ana::ProgramRecord& program, const char* source, TextFold
     return true;
 }
 
-bool parseCount(const char* text, unsigned& value) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || v < 1 || v > 256) return false;
-    value = static_cast<unsigned>(v);
+// A plain whole number lo..hi: digits alone, no sign or space, as the limit box reads.
+bool parseWhole(const char* text, long long lo, long long hi, long long& value) {
+    const char* end = text + std::strlen(text);
+    long long v = 0;
+    const auto [ptr, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || ptr != end || v < lo || v > hi) return false;
+    value = v;
     return true;
 }
 
@@ -175,12 +178,13 @@ int main(int argc, char** argv) {
             o.limit = v;
         } else if (a == "--jobs") {
             const char* v = value();
-            if (!v || !parseCount(v, jobs)) return usage("--jobs needs a number 1..256");
+            long long n = 0;
+            if (!v || !parseWhole(v, 1, 256, n)) return usage("--jobs needs a number 1..256");
+            jobs = static_cast<unsigned>(n);
         } else if (a == "--abort-after-checks") {
             const char* v = value();
-            char* end = nullptr;
-            o.abortAfterChecks = v ? std::strtoll(v, &end, 10) : 0;
-            if (!v || *v == '\0' || *end != '\0' || o.abortAfterChecks < 1) {
+            if (!v ||
+                !parseWhole(v, 1, std::numeric_limits<long long>::max(), o.abortAfterChecks)) {
                 return usage("--abort-after-checks needs a number from 1");
             }
         } else if (a == "--max-seconds") {
@@ -194,9 +198,8 @@ int main(int argc, char** argv) {
             o.exactOnly = true;
         } else if (a == "--exact-cap") {
             const char* v = value();
-            char* end = nullptr;
-            const long cap = v ? std::strtol(v, &end, 10) : 0;
-            if (!v || *v == '\0' || *end != '\0' || cap < 1 || cap > 10000) {
+            long long cap = 0;
+            if (!v || !parseWhole(v, 1, 10000, cap)) {
                 return usage("--exact-cap needs a number 1..10000");
             }
             o.exactCap = static_cast<int>(cap);

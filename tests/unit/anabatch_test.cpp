@@ -231,6 +231,10 @@ TEST(Anabatch, BadArgumentsAreRefusedWithExitTwo) {
         {"--max-seconds -1", "--max-seconds"},
         {"--max-seconds abc", "--max-seconds"},
         {"--max-seconds ''", "--max-seconds"},
+        {"--exact-cap +5", "--exact-cap"},
+        {"--exact-cap ' 5'", "--exact-cap"},
+        {"--jobs +2", "--jobs"},
+        {"--abort-after-checks ' 5'", "--abort-after-checks"},
     };
     for (const Case& c : bad) {
         const std::string out = run(std::string("--program ana9x9 ") + c.args + " " + puzzle);
