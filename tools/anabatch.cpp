@@ -3,6 +3,8 @@
 // nothing, and prints one JSON object per line, in the order of the files given. Nothing
 // is written or renamed without --save.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -142,6 +144,21 @@ bool parseWhole(const char* text, long long lo, long long hi, long long& value) 
     return true;
 }
 
+// The save folder and the folders above it, made at once as mkdir -p makes them, so a
+// folder that cannot be made or written into is told before anything is analysed, with
+// the system's reason, not after every analysis. Empty when it is there to write into.
+std::string makeSaveFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // A file of that name in the way need not be an error to create_directories.
+    if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) return error.message();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
 // A plain decimal above 0 such as "2" or "0.5"; no sign, exponent, "inf" or "nan".
 bool parseSeconds(const char* text, double& value) {
     const char* end = text + std::strlen(text);
@@ -235,7 +252,14 @@ int main(int argc, char** argv) {
         const char* home = std::getenv("HOME");
         o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder();
     }
-    if (o.save || o.saveFolderGiven) ana::removeStaleTemporaryFiles(o.saveFolder);
+    if (o.save || o.saveFolderGiven) {
+        if (const std::string why = makeSaveFolder(o.saveFolder); !why.empty()) {
+            std::fprintf(stderr, "anabatch: cannot make or write into the save folder %s: %s\n",
+                         o.saveFolder.c_str(), why.c_str());
+            return 2;
+        }
+        ana::removeStaleTemporaryFiles(o.saveFolder);
+    }
     std::vector<Input> inputs;
     for (const std::string& f : files) inputs.push_back({f, f, {}});
     TextFolder folder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -445,14 +447,16 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
         EXPECT_NE(field(refused, "error").find("stack entry 2"), std::string::npos) << refused;
         EXPECT_NE(refused.find("#exit=0"), std::string::npos) << refused;
 
-        // A break file that cannot be written is an error, and no break file is named.
-        const std::string plain = dir.path() + "/plain";
-        ASSERT_TRUE(ana::writeFileAtomically(plain, "x"));
-        const std::string unwritten =
-            run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
-                plain + "/save " + puzzle);
-        EXPECT_NE(field(unwritten, "error").find("Break-"), std::string::npos) << unwritten;
-        EXPECT_EQ(field(unwritten, "break"), "<missing>") << unwritten;
+        // A break file that cannot be written (a file-size limit lets no byte out) is an
+        // error, and no break file is named.
+        if (std::system("command -v prlimit >/dev/null 2>&1") == 0) {
+            const std::string unwritten =
+                run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
+                        dir.path() + "/unwritten " + puzzle,
+                    "prlimit --fsize=0");
+            EXPECT_NE(field(unwritten, "error").find("Break-"), std::string::npos) << unwritten;
+            EXPECT_EQ(field(unwritten, "break"), "<missing>") << unwritten;
+        }
     }
     EXPECT_NE(run("--program ana15 --abort-after-checks 0 x.txt").find("#exit=2"),
               std::string::npos);
@@ -663,19 +667,57 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
     }
 }
 
+// The save folder is made at once, with the folders above it; one that cannot be made or
+// written into ends anabatch before anything is analysed, with the system's reason.
+TEST(Anabatch, TheSaveFolderIsMadeAtOnceOrRefusedWithItsReason) {
+    TempFolder dir;
+    const std::string puzzle = dir.path() + "/two.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        puzzle,
+        ana::testing::puzzleFileOf(
+            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string folder = dir.path() + "/a/b/数独";
+    const std::string made = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle);
+    EXPECT_EQ(field(made, "error"), "<missing>") << made;
+    EXPECT_TRUE(ana::fileExists(folder + "/8579+597+仮.txt")) << made;
+
+    const std::string plain = dir.path() + "/plain";
+    ASSERT_TRUE(ana::writeFileAtomically(plain, "x"));
+    struct Case {
+        std::string folder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {plain + "/save", "Not a directory"},
+        {plain, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& args :
+             {"--save --save-folder " + c.folder + " " + puzzle,
+              "--abort-after-checks 3 --save-folder " + c.folder + " " + puzzle}) {
+            const std::string out = run("--program ana9x9 " + args);
+            EXPECT_EQ(out, "anabatch: cannot make or write into the save folder " + c.folder +
+                               ": " + c.reason + "\n#exit=2")
+                << args;
+        }
+    }
+}
+
 // A colour run writes its puzzle before anything else; when that fails the line says why,
 // with every answer cell open, and the next file is analysed (such a line used to end the
 // whole batch).
 TEST(Anabatch, AColourRunThatCannotSaveGivesItsErrorAndAnOpenAnswer) {
+    if (std::system("command -v prlimit >/dev/null 2>&1") != 0) GTEST_SKIP() << "no prlimit";
     TempFolder dir;
     const ana::testing::ColourCase unique = ana::testing::colourCases("ana9c").front();
     ana::ColourModel<ana::Colour9> m;
     ana::testing::setColourCase(m, unique);
     const std::string puzzle = dir.path() + "/p.txt";
     ASSERT_TRUE(ana::writeFileAtomically(puzzle, ana::colour::puzzleFileContents(m)));
-    // A folder below a plain file can never be made.
-    const std::string out = run("--program ana9c --jobs 1 --save --save-folder " + puzzle +
-                                "/数独color " + puzzle + " " + puzzle);
+    // A file-size limit lets no byte of the puzzle out.
+    const std::string out = run("--program ana9c --jobs 1 --save --save-folder " + dir.path() +
+                                    "/数独color " + puzzle + " " + puzzle,
+                                "prlimit --fsize=0");
     std::stringstream lines(out);
     std::string first, second;
     std::getline(lines, first);
