@@ -58,9 +58,7 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
                 if (next == files.size()) return;
                 i = next++;
             }
-            const Input& in = files[i];
-            std::string line =
-                in.error.empty() ? analyseFile(program, o, in) : errorLine(in.shown, in.error);
+            std::string line = analyseFile(program, o, files[i]);
             {
                 std::lock_guard lock(mutex);
                 lines[i] = std::move(line);
@@ -79,32 +77,10 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
     for (std::thread& t : threads) t.join();
 }
 
-// A private folder for the files of --strings, gone with its files at the end.
-class TextFolder {
-  public:
-    ~TextFolder() {
-        if (!m_path.empty()) std::filesystem::remove_all(m_path);
-    }
-    bool make(std::string& why) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/anabatch-XXXXXX";
-        if (!::mkdtemp(pattern.data())) {
-            why = "cannot make a folder for the puzzle texts: " + std::string(std::strerror(errno));
-            return false;
-        }
-        m_path = pattern;
-        return true;
-    }
-    const std::string& path() const { return m_path; }
-
-  private:
-    std::string m_path;
-};
-
-// Each line of the source ("-": standard input) as a puzzle file of the program; a line
-// that fits no file gives its error line in its turn. Blank lines are skipped.
-bool readStrings(const ana::ProgramRecord& program, const char* source, TextFolder& folder,
-                 std::vector<Input>& inputs, std::string& why) {
+// Each line of the source ("-": standard input) as a puzzle text, kept in memory; no line
+// is written anywhere. A line longer than any board's text keeps only enough of itself
+// for the reader to refuse it, so one huge line costs no memory. Blank lines are skipped.
+bool readStrings(const char* source, std::vector<Input>& inputs, std::string& why) {
     std::ifstream file;
     const bool standardInput = std::string(source) == "-";
     if (!standardInput) {
@@ -115,22 +91,42 @@ bool readStrings(const ana::ProgramRecord& program, const char* source, TextFold
         }
     }
     std::istream& in = standardInput ? std::cin : file;
-    if (!folder.make(why)) return false;
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    bool open = false;  // a line has begun and not ended
+    const auto end = [&] {
         ++number;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Input input{folder.path() + "/" + std::to_string(number) + ".txt",
-                    std::string(source) + ":" + std::to_string(number),
-                    {}};
-        const std::string bytes = puzzleFileFromText(program, line, input.error);
-        if (input.error.empty()) {
-            if (ana::IoResult r = ana::writeFileAtomically(input.path, bytes); !r) {
-                input.error = r.reason;
+        if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            inputs.push_back({{}, std::string(source) + ":" + std::to_string(number), line});
+        }
+        line.clear();
+        open = false;
+    };
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        for (std::size_t at = 0; at < got;) {
+            const char* from = buffer.data() + at;
+            const auto* newline = static_cast<const char*>(std::memchr(from, '\n', got - at));
+            const std::size_t piece = newline ? static_cast<std::size_t>(newline - from) : got - at;
+            if (line.size() <= ana::kLongestPuzzleText) {
+                line.append(from, std::min(piece, ana::kLongestPuzzleText + 1 - line.size()));
+            }
+            open = true;
+            at += piece;
+            if (newline) {
+                end();
+                ++at;
             }
         }
-        inputs.push_back(std::move(input));
     }
+    if (in.bad()) {
+        why = std::string("cannot read ") + source + ": " + std::strerror(errno);
+        return false;
+    }
+    if (open) end();
     return true;
 }
 
@@ -239,9 +235,6 @@ int main(int argc, char** argv) {
     const ana::ProgramRecord* program = ana::findProgram(programName);
     if (!program) return usage("--program takes " + ana::programNames());
     if (strings && !files.empty()) return usage("--strings takes no puzzle files beside it");
-    if (strings && (o.save || o.saveFolderGiven)) {
-        return usage("--strings writes nothing: no --save or --save-folder");
-    }
     if (o.exactOnly && (o.save || o.saveFolderGiven || o.abortAfterChecks > 0)) {
         return usage(
             "--exact-only runs no analysis: no --save, --save-folder or "
@@ -262,10 +255,9 @@ int main(int argc, char** argv) {
     }
     std::vector<Input> inputs;
     for (const std::string& f : files) inputs.push_back({f, f, {}});
-    TextFolder folder;
     if (strings) {
         std::string why;
-        if (!readStrings(*program, strings, folder, inputs, why)) {
+        if (!readStrings(strings, inputs, why)) {
             std::fprintf(stderr, "anabatch: %s\n", why.c_str());
             return 1;
         }

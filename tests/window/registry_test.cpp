@@ -385,9 +385,9 @@ class RegistryTest : public QObject {
                 p.copied = (fields[4] + '\n' + fields[5] + '\n').toStdString();
             } else {
                 const QString cells = fields[r.family == ana::Family::Large ? 2 : 0];
-                // ana16's header carries its diagonal option.
-                p.text = (r.family == ana::Family::Large ? fields[1] + "    " + cells : cells)
-                             .toStdString();
+                // ana16's header carries its diagonal option; the others' is five spaces.
+                const QString header = (r.board.diagonals ? fields[1] : ".") + "....";
+                p.text = (r.family == ana::Family::Large ? header + cells : cells).toStdString();
                 p.copied = (cells + '\n').toStdString();
             }
             puzzles.push_back(p);
