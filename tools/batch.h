@@ -31,14 +31,17 @@ struct Input {
     std::optional<std::string> text;  // the line of --strings, read in place of a file
 };
 
-// --max-seconds for one file's run, counted from the run's start and looked at after each
-// check. Without a bound the clock is never read.
+// --max-seconds for one line: the run and the exact verdict together, counted from the
+// line's start; the run looks at it after each check. Without a bound the clock is never
+// read.
 class Deadline {
   public:
     explicit Deadline(double seconds);
     // True at the first look past the bound, when the abort is to be pressed.
     bool due();
     bool passed() const { return m_passed; }
+    // The seconds left of the bound, 0 once past it; unbounded: infinity.
+    double remaining() const;
 
   private:
     bool m_bounded;

@@ -51,6 +51,7 @@ bool sameVerdict(const std::string& verdict, int solutions, const ana::exact::Ve
 }  // namespace
 
 std::string analyseFile(const ana::ProgramRecord& record, const Options& o, const Input& in) {
+    Deadline deadline(o.maxSeconds);
     std::string root, folder;
     splitSaveFolder(o.saveFolder, root, folder);
     const std::unique_ptr<ana::Program> program = record.make(root, folder);
@@ -68,21 +69,23 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     if (!program->analyseRequest(canvas)) return refusedLine(in.shown, canvas.label(3));
     const int side = program->side();
 
-    // The exact verdict of the puzzle as the run is about to take it up: the run itself
-    // changes the entry layer.
-    std::optional<ana::exact::Verdict> exact;
-    if (o.exact || o.exactOnly) {
+    // The puzzle of the exact verdict as the run is about to take it up: the run itself
+    // changes the entry layer. --max-seconds bounds the whole line, so the verdict has
+    // what the run left of it, within its own bound.
+    std::optional<ana::exact::Puzzle> exactPuzzle;
+    if (o.exact || o.exactOnly) exactPuzzle = program->exactPuzzle();
+    const auto exactVerdict = [&] {
         ana::exact::Limits limits;
         limits.cap = o.exactCap;
-        exact = ana::exact::solve(program->exactPuzzle(), limits);
-        if (o.exactOnly) return exactLine(in.shown, exactJson(*exact, side));
-    }
+        limits.seconds = std::min(limits.seconds, deadline.remaining());
+        return ana::exact::solve(*exactPuzzle, limits);
+    };
+    if (o.exactOnly) return exactLine(in.shown, exactJson(exactVerdict(), side));
 
-    // The abort button after the given check or once the run has taken too long: the
+    // The abort button after the given check or once the line has taken too long: the
     // large family writes the break file an abort writes, with --save or into the folder
     // given.
     long long checks = 0;
-    Deadline deadline(o.maxSeconds);
     ana::RunSettings settings;
     settings.files.enabled = o.save;
     settings.breakFiles = (o.abortAfterChecks > 0 || o.maxSeconds > 0) && o.saveFolderGiven;
@@ -113,11 +116,12 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
                     deadline.passed(),
                     {},
                     -1};
-    if (exact) {
-        outcome.exact = exactJson(*exact, side);
+    if (exactPuzzle) {
+        const ana::exact::Verdict exact = exactVerdict();
+        outcome.exact = exactJson(exact, side);
         // Only a search that ended by itself has a verdict to compare.
-        if (exact->decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
-            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, *exact);
+        if (exact.decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
+            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, exact);
         }
     }
     return resultLine(in.shown, outcome, side);

@@ -827,6 +827,30 @@ TEST(Anabatch, TheSaveFolderIsMadeAtOnceOrRefusedWithItsReason) {
     }
 }
 
+// --max-seconds bounds the whole line: the exact verdict has what the run left of it, not
+// its own minute on top. An empty 25x25 board counted up to 10000 solutions keeps the
+// exact verdict busy far past the bound; the outer timeout fails a bound that does not
+// hold instead of waiting.
+TEST(Anabatch, MaxSecondsBoundsTheRunAndTheExactVerdictTogether) {
+    TempFolder dir;
+    const std::string empty25 = dir.path() + "/empty25.txt";
+    ana::testing::LargeCase emptyLarge;
+    emptyLarge.puzzle = std::string(25 * 25, '.');
+    ASSERT_TRUE(ana::writeFileAtomically(empty25, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    for (const char* exact : {"--exact", "--exact-only"}) {
+        SCOPED_TRACE(exact);
+        const std::string line =
+            run(std::string("--program ana25 --max-seconds 1 --exact-cap 10000 ") + exact + " " +
+                    empty25,
+                "timeout 30");
+        EXPECT_NE(line.find("\"exact\":{\"decided\":false"), std::string::npos) << line;
+        EXPECT_NE(line.find("#exit=0"), std::string::npos) << line;
+        if (std::string(exact) == "--exact") {
+            EXPECT_EQ(field(line, "timed_out"), "true") << line;
+        }
+    }
+}
+
 // A colour run writes its puzzle before anything else; when that fails the line says why,
 // with every answer cell open, and the next file is analysed (such a line used to end the
 // whole batch).
