@@ -98,7 +98,10 @@ class Program {
     // (why stays empty), as a click on the board does.
     bool pasteText(Canvas& canvas, std::string_view text, std::string& why) {
         if (runningFlag() == 1) return false;
-        const auto board = readPuzzleText(text, side(), side(), !cellColours().empty(), why);
+        TextForm form;
+        form.side = form.most = side();
+        if (!cellColours().empty()) form.colours = ColourLine::Optional;
+        const auto board = readPuzzleText(text, form, why);
         if (!board) return false;
         takeBoard(canvas, *board);
         return true;

@@ -2,11 +2,14 @@
 // Puzzle text, as puzzle makers keep puzzles and pass them through the clipboard: one
 // line of N×N characters in the program's file alphabet, "." for an empty cell, and for
 // the colour programs a second line of N×N colours in the same alphabet, "0" for an
-// uncoloured cell. Read back, whitespace, line breaks and the frame characters "|",
-// "-" and "+" are ignored, "0" and "." are empty cells, and a capital letter reads as
-// its small one (16x16 puzzles are often written with A..G).
+// uncoloured cell. One reader takes every such text, the window's paste as anabatch's
+// --strings: whitespace (the no-break and ideographic spaces too), line breaks and the
+// frame characters "|", "-" and "+" are skipped, full-width characters read as their
+// ASCII forms, and each cell goes through textSymbolValue, the alphabet the window's
+// keys read too. Anything else is refused with its row and column.
 
-#include <cctype>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,78 +34,240 @@ inline std::string puzzleText(const std::vector<int>& values, int most,
     return text;
 }
 
+// No board's text comes near this, however it is framed and spaced: the largest board,
+// ana28's with its header line, 64 times over. A longer text is refused before it is
+// read, so a stray paste of megabytes costs nothing.
+inline constexpr std::size_t kLongestPuzzleText = 64 * (28 * 28 + 5);
+
+// Whether a line of N×N colours follows the values.
+enum class ColourLine { None, Optional, Required };
+
+// What a program reads as puzzle text.
+struct TextForm {
+    int side = 9;
+    int most = 9;  // values and colours run 1..most
+    ColourLine colours = ColourLine::None;
+    // The puzzle file's first line ahead of the board, as anabatch --strings keeps it: for
+    // each of its characters the ones it may be. None in a paste, which keeps the genre
+    // and the options in force.
+    std::vector<std::string_view> header;
+    bool headerOptional = false;  // the large boards' header line may be left out
+};
+
 struct PastedBoard {
     std::vector<int> values;   // N×N, 0 for empty
     std::vector<int> colours;  // N×N where the text gave a colour line, empty otherwise
+    std::string header;        // the header line's characters where the text gave them
 };
 
 namespace detail {
 
-// The characters of a UTF-8 text, each as its bytes; full-width ASCII (as Japanese
-// pages often write digits) and the ideographic space read as their ASCII forms.
-inline std::vector<std::string> textCharacters(std::string_view text) {
-    std::vector<std::string> out;
+// One character of a text as written, and the ASCII character it reads as (-1: none).
+// A byte that belongs to no well-formed UTF-8 character is a character of its own.
+struct TextCharacter {
+    char32_t code = 0;
+    bool strayByte = false;
+    int ascii = -1;
+};
+
+// The length of the well-formed UTF-8 character at s[i] and its code point, or 0.
+inline std::size_t utf8Character(std::string_view s, std::size_t i, char32_t& code) {
+    const auto at = [&](std::size_t k) {
+        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+    };
+    const unsigned lead = at(i);
+    std::size_t n;
+    unsigned low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        code = lead & 0x0Fu;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        code = lead & 0x07u;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const unsigned b = at(i + k);
+        if (b < (k == 1 ? low : 0x80u) || b > (k == 1 ? high : 0xBFu)) return 0;
+        code = code << 6 | (b & 0x3Fu);
+    }
+    return n;
+}
+
+// Full-width ASCII (as Japanese pages often write digits) reads as its ASCII form, the
+// no-break and ideographic spaces as a space.
+inline std::vector<TextCharacter> textCharacters(std::string_view text) {
+    std::vector<TextCharacter> out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        std::string ch(text.substr(i, length));
-        i += length;
-        if (ch.size() == 3) {
-            const auto b = [&](int k) { return static_cast<unsigned char>(ch[k]) & 0x3Fu; };
-            const unsigned code =
-                (static_cast<unsigned char>(ch[0]) & 0x0Fu) << 12 | b(1) << 6 | b(2);
-            if (code >= 0xFF01 && code <= 0xFF5E)
-                ch = std::string(1, static_cast<char>(code - 0xFEE0));
-            if (code == 0x3000) ch = " ";
+        TextCharacter ch;
+        const std::size_t n = utf8Character(text, i, ch.code);
+        if (n == 0) {
+            ch.code = static_cast<unsigned char>(text[i]);
+            ch.strayByte = true;
+            ++i;
+        } else {
+            i += n;
+            if (ch.code < 0x80) ch.ascii = static_cast<int>(ch.code);
+            if (ch.code >= 0xFF01 && ch.code <= 0xFF5E)
+                ch.ascii = static_cast<int>(ch.code - 0xFEE0);
+            if (ch.code == 0x00A0 || ch.code == 0x3000) ch.ascii = ' ';
         }
-        out.push_back(std::move(ch));
+        out.push_back(ch);
     }
     return out;
 }
 
+inline bool skipped(const TextCharacter& ch) {
+    switch (ch.ascii) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+        case '|':
+        case '-':
+        case '+':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A refused character as a message names it: itself where it can be shown, else its code.
+inline std::string shown(const TextCharacter& ch) {
+    const char* hex = "0123456789ABCDEF";
+    auto digits = [&](unsigned v, int count) {
+        std::string s;
+        for (int k = count - 1; k >= 0; --k) s += hex[(v >> (4 * k)) & 0xFu];
+        return s;
+    };
+    if (ch.strayByte) return "バイト 0x" + digits(ch.code, 2) + " ";
+    if (ch.code < 0x20 || (ch.code >= 0x7F && ch.code < 0xA0)) {
+        return "制御文字 U+" + digits(ch.code, 4) + " ";
+    }
+    std::string utf8;
+    const unsigned c = ch.code;
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | c >> 6);
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | c >> 12);
+        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | c >> 18);
+        utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return "「" + utf8 + "」";
+}
+
+// The cell characters of a program, as a refusal lists them.
+inline std::string alphabetText(int most) {
+    std::string s = "0, ., 1.." + std::string(1, symbolCharacter(std::min(most, 9), most));
+    if (most >= 10) {
+        const char top = symbolCharacter(most, most);
+        s += ", a.." + std::string(1, top) + " (A.." +
+             std::string(1, static_cast<char>(top - 'a' + 'A')) + ")";
+    }
+    return s;
+}
+
 }  // namespace detail
 
-// The board a pasted text names for a program of side N whose values (and colours) run
-// 1..most; colours: the program takes a colour line. On a text that is not such a board,
-// why says what is wrong and nothing is returned.
-inline std::optional<PastedBoard> readPuzzleText(std::string_view text, int side, int most,
-                                                 bool colours, std::string& why) {
-    const std::size_t cells = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
-    std::vector<std::string> kept;
-    for (std::string& ch : detail::textCharacters(text)) {
-        if (ch.size() == 1) {
-            const char c = ch[0];
-            if (std::isspace(static_cast<unsigned char>(c)) || c == '|' || c == '-' || c == '+') {
-                continue;
+// The board a text names for a program that reads the given form. On a text that is not
+// such a board, why says what is wrong (how many characters it has, or which character
+// in which row and column) and nothing is returned.
+inline std::optional<PastedBoard> readPuzzleText(std::string_view text, const TextForm& form,
+                                                 std::string& why) {
+    if (text.size() > kLongestPuzzleText) {
+        why = "文字列が長すぎます: 盤面の文字列は " + std::to_string(kLongestPuzzleText) +
+              " バイトまでです";
+        return std::nullopt;
+    }
+    const std::size_t side = static_cast<std::size_t>(form.side);
+    const std::size_t cells = side * side;
+    std::vector<detail::TextCharacter> kept;
+    for (const detail::TextCharacter& ch : detail::textCharacters(text)) {
+        if (!detail::skipped(ch)) kept.push_back(ch);
+    }
+
+    // The header line where the form has one, the values, the colours where it takes them.
+    const std::size_t header = form.header.size();
+    const bool headerRequired = header > 0 && !form.headerOptional;
+    std::size_t headerRead = 0, lines = 0;
+    for (const std::size_t h : {std::size_t{0}, header}) {
+        if (h == 0 && headerRequired) continue;
+        for (const std::size_t l : {std::size_t{1}, std::size_t{2}}) {
+            if (l == 1 && form.colours == ColourLine::Required) continue;
+            if (l == 2 && form.colours == ColourLine::None) continue;
+            if (kept.size() == h + l * cells) {
+                headerRead = h;
+                lines = l;
             }
         }
-        kept.push_back(std::move(ch));
     }
-    const bool withColours = colours && kept.size() == 2 * cells;
-    if (kept.size() != cells && !withColours) {
-        why = "貼り付けた文字列は " + std::to_string(side) + "x" + std::to_string(side) +
-              " の盤面ではありません: 数字と空きマスが " + std::to_string(kept.size()) +
-              " 個あり、" + std::to_string(cells) + " 個" +
-              (colours ? " (色の行と合わせて " + std::to_string(2 * cells) + " 個)" : "") +
+    if (lines == 0) {
+        const bool coloursRequired = form.colours == ColourLine::Required;
+        const std::size_t base = (headerRequired ? header : 0) + (coloursRequired ? 2 : 1) * cells;
+        std::string expected = std::to_string(base) + " 文字", with, others;
+        if (headerRequired) with = "先頭行の " + std::to_string(header) + " 文字";
+        if (coloursRequired) with += (with.empty() ? "" : "と") + std::string("色の行");
+        if (!with.empty()) expected = with + "を含めて " + expected;
+        if (header > 0 && form.headerOptional) {
+            others = "先頭行と合わせて " + std::to_string(base + header) + " 文字";
+        }
+        if (form.colours == ColourLine::Optional) {
+            others += (others.empty() ? "" : "、") + std::string("色の行と合わせて ") +
+                      std::to_string(base + cells) + " 文字";
+        }
+        why = "文字列は " + std::to_string(side) + "x" + std::to_string(side) +
+              " の盤面ではありません: 空白と枠のほかに " + std::to_string(kept.size()) +
+              " 文字あり、" + expected + (others.empty() ? "" : " (" + others + ") ") +
               "のはずです";
         return std::nullopt;
     }
+
     PastedBoard board;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const bool colourLine = i >= cells;
-        int v = -1;
-        if (kept[i].size() == 1) {
-            char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(kept[i][0])));
-            if (ch == '0' || (ch == '.' && !colourLine)) ch = ' ';
-            v = symbolValue(ch, most);
+    for (std::size_t i = 0; i < headerRead; ++i) {
+        const std::string_view may = form.header[i];
+        const int ch = kept[i].ascii;
+        if (ch <= 0 || may.find(static_cast<char>(ch)) == std::string_view::npos) {
+            std::string choices;
+            for (const char c : may) choices += (choices.empty() ? "" : ", ") + std::string(1, c);
+            why = "文字列の先頭行の " + std::to_string(i + 1) + " 文字目の" +
+                  detail::shown(kept[i]) + "は使えません (" + choices + ")";
+            return std::nullopt;
         }
+        board.header += static_cast<char>(ch);
+    }
+    for (std::size_t i = headerRead; i < kept.size(); ++i) {
+        const bool colourLine = i - headerRead >= cells;
+        const std::size_t at = (i - headerRead) % cells;
+        const int ch = kept[i].ascii;
+        const int v = ch > 0 ? textSymbolValue(static_cast<char>(ch), form.most) : -1;
         if (v < 0) {
-            const std::size_t at = colourLine ? i - cells : i;
-            why = std::string("貼り付けた文字列の") + (colourLine ? "色の行の " : " ") +
-                  std::to_string(at / static_cast<std::size_t>(side) + 1) + " 行 " +
-                  std::to_string(at % static_cast<std::size_t>(side) + 1) + " 列の「" + kept[i] +
-                  "」は" + (colourLine ? "色" : "数字") + "に使えません (0, 1.." +
-                  std::string(1, symbolCharacter(most, most)) + (colourLine ? "" : ", .") + ")";
+            why = std::string("文字列の") + (colourLine ? "色の行の " : " ") +
+                  std::to_string(at / side + 1) + " 行 " + std::to_string(at % side + 1) + " 列の" +
+                  detail::shown(kept[i]) + "は" + (colourLine ? "色" : "数字") + "に使えません (" +
+                  detail::alphabetText(form.most) + ")";
             return std::nullopt;
         }
         (colourLine ? board.colours : board.values).push_back(v);

@@ -231,13 +231,14 @@ bool ProgramForm::boardKey(const QKeyEvent& event) {
             break;
         case Qt::Key_Delete:
         case Qt::Key_Backspace:
+        case Qt::Key_Space:
             value = 0;
             break;
         default: {
+            // The alphabet of pasted text: "0" and "." empty the cell, capitals are values.
             const QString text = event.text();
             if (text.size() != 1 || text[0].unicode() >= 0x80) return false;
-            const char ch = static_cast<char>(text[0].toLower().unicode());
-            value = ch == '0' || ch == '.' ? 0 : ana::symbolValue(ch, m_program.side());
+            value = ana::textSymbolValue(static_cast<char>(text[0].unicode()), m_program.side());
             if (value < 0) return false;
         }
     }

@@ -34,6 +34,40 @@ const ProgramRecord* findProgram(std::string_view name) {
     return nullptr;
 }
 
+TextForm fileLineForm(const ProgramRecord& record) {
+    TextForm form;
+    form.side = form.most = record.board.side;
+    if (record.family == Family::Large) {
+        // Five spaces; ana16's first is its diagonal option, "." leaving it as it is.
+        form.header = {record.board.diagonals ? "01." : ".", ".", ".", ".", "."};
+        form.headerOptional = true;
+    }
+    if (record.family == Family::Colour) {
+        // The genre digit, then the diagonal and the box option.
+        form.header = {"12345", "01", "01"};
+        form.colours = ColourLine::Required;
+    }
+    return form;
+}
+
+bool takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
+                  std::string_view line, std::string& why) {
+    const std::optional<PastedBoard> board = readPuzzleText(line, fileLineForm(record), why);
+    if (!board) return false;
+    const std::string& header = board->header;
+    if (record.family == Family::Large && !header.empty() && header[0] != '.') {
+        dynamic_cast<large::LargeProgram&>(program).setDiagonalOption(header[0] == '1');
+    }
+    if (record.family == Family::Colour) {
+        auto& colourProgram = dynamic_cast<colour::ColourProgram&>(program);
+        colourProgram.chooseGenre(canvas, static_cast<Genre>(header[0] - '0'), false);
+        colourProgram.setOption(colour::Option::Diagonal, header[1] == '1');
+        colourProgram.setOption(colour::Option::Box, header[2] == '1');
+    }
+    program.takeBoard(canvas, *board);
+    return true;
+}
+
 std::string programNames() {
     std::string names;
     for (const ProgramRecord& r : programRegistry()) {

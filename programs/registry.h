@@ -32,4 +32,18 @@ const ProgramRecord* findProgram(std::string_view name);
 // Every name, separated by "|".
 std::string programNames();
 
+// A puzzle file as one line of text, as anabatch --strings reads it: the file's lines one
+// after the other, "." for a space, through the puzzle-text reader. The header line comes
+// first (the large boards may leave it out: a fresh program's options hold), and the
+// colour programs' colour line is not left out, as a file always states its colours.
+TextForm fileLineForm(const ProgramRecord& record);
+
+// Such a line into a program as its load takes the file: the header line's options first
+// (ana16's diagonal, the colour genre and options, as the file's bytes set them), then
+// the board as a paste takes it, edited and with no current file, so a run that saves
+// writes it as the program's own puzzle file. False, with the reader's reason, for a line
+// that is no such file; the program is then untouched.
+bool takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
+                  std::string_view line, std::string& why);
+
 }  // namespace ana

@@ -3,6 +3,8 @@
 // nothing, and prints one JSON object per line, in the order of the files given. Nothing
 // is written or renamed without --save.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -55,9 +58,7 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
                 if (next == files.size()) return;
                 i = next++;
             }
-            const Input& in = files[i];
-            std::string line =
-                in.error.empty() ? analyseFile(program, o, in) : errorLine(in.shown, in.error);
+            std::string line = analyseFile(program, o, files[i]);
             {
                 std::lock_guard lock(mutex);
                 lines[i] = std::move(line);
@@ -76,32 +77,10 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
     for (std::thread& t : threads) t.join();
 }
 
-// A private folder for the files of --strings, gone with its files at the end.
-class TextFolder {
-  public:
-    ~TextFolder() {
-        if (!m_path.empty()) std::filesystem::remove_all(m_path);
-    }
-    bool make(std::string& why) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/anabatch-XXXXXX";
-        if (!::mkdtemp(pattern.data())) {
-            why = "cannot make a folder for the puzzle texts: " + std::string(std::strerror(errno));
-            return false;
-        }
-        m_path = pattern;
-        return true;
-    }
-    const std::string& path() const { return m_path; }
-
-  private:
-    std::string m_path;
-};
-
-// Each line of the source ("-": standard input) as a puzzle file of the program; a line
-// that fits no file gives its error line in its turn. Blank lines are skipped.
-bool readStrings(const ana::ProgramRecord& program, const char* source, TextFolder& folder,
-                 std::vector<Input>& inputs, std::string& why) {
+// Each line of the source ("-": standard input) as a puzzle text, kept in memory; no line
+// is written anywhere. A line longer than any board's text keeps only enough of itself
+// for the reader to refuse it, so one huge line costs no memory. Blank lines are skipped.
+bool readStrings(const char* source, std::vector<Input>& inputs, std::string& why) {
     std::ifstream file;
     const bool standardInput = std::string(source) == "-";
     if (!standardInput) {
@@ -112,31 +91,68 @@ bool readStrings(const ana::ProgramRecord& program, const char* source, TextFold
         }
     }
     std::istream& in = standardInput ? std::cin : file;
-    if (!folder.make(why)) return false;
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    bool open = false;  // a line has begun and not ended
+    const auto end = [&] {
         ++number;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Input input{folder.path() + "/" + std::to_string(number) + ".txt",
-                    std::string(source) + ":" + std::to_string(number),
-                    {}};
-        const std::string bytes = puzzleFileFromText(program, line, input.error);
-        if (input.error.empty()) {
-            if (ana::IoResult r = ana::writeFileAtomically(input.path, bytes); !r) {
-                input.error = r.reason;
+        if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            inputs.push_back({{}, std::string(source) + ":" + std::to_string(number), line});
+        }
+        line.clear();
+        open = false;
+    };
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        for (std::size_t at = 0; at < got;) {
+            const char* from = buffer.data() + at;
+            const auto* newline = static_cast<const char*>(std::memchr(from, '\n', got - at));
+            const std::size_t piece = newline ? static_cast<std::size_t>(newline - from) : got - at;
+            if (line.size() <= ana::kLongestPuzzleText) {
+                line.append(from, std::min(piece, ana::kLongestPuzzleText + 1 - line.size()));
+            }
+            open = true;
+            at += piece;
+            if (newline) {
+                end();
+                ++at;
             }
         }
-        inputs.push_back(std::move(input));
     }
+    if (in.bad()) {
+        why = std::string("cannot read ") + source + ": " + std::strerror(errno);
+        return false;
+    }
+    if (open) end();
     return true;
 }
 
-bool parseCount(const char* text, unsigned& value) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || v < 1 || v > 256) return false;
-    value = static_cast<unsigned>(v);
+// A plain whole number lo..hi: digits alone, no sign or space, as the limit box reads.
+bool parseWhole(const char* text, long long lo, long long hi, long long& value) {
+    const char* end = text + std::strlen(text);
+    long long v = 0;
+    const auto [ptr, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || ptr != end || v < lo || v > hi) return false;
+    value = v;
     return true;
+}
+
+// The save folder and the folders above it, made at once as mkdir -p makes them, so a
+// folder that cannot be made or written into is told before anything is analysed, with
+// the system's reason, not after every analysis. Empty when it is there to write into.
+std::string makeSaveFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // A file of that name in the way need not be an error to create_directories.
+    if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) return error.message();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
 }
 
 // A plain decimal above 0 such as "2" or "0.5"; no sign, exponent, "inf" or "nan".
@@ -175,12 +191,13 @@ int main(int argc, char** argv) {
             o.limit = v;
         } else if (a == "--jobs") {
             const char* v = value();
-            if (!v || !parseCount(v, jobs)) return usage("--jobs needs a number 1..256");
+            long long n = 0;
+            if (!v || !parseWhole(v, 1, 256, n)) return usage("--jobs needs a number 1..256");
+            jobs = static_cast<unsigned>(n);
         } else if (a == "--abort-after-checks") {
             const char* v = value();
-            char* end = nullptr;
-            o.abortAfterChecks = v ? std::strtoll(v, &end, 10) : 0;
-            if (!v || *v == '\0' || *end != '\0' || o.abortAfterChecks < 1) {
+            if (!v ||
+                !parseWhole(v, 1, std::numeric_limits<long long>::max(), o.abortAfterChecks)) {
                 return usage("--abort-after-checks needs a number from 1");
             }
         } else if (a == "--max-seconds") {
@@ -194,9 +211,8 @@ int main(int argc, char** argv) {
             o.exactOnly = true;
         } else if (a == "--exact-cap") {
             const char* v = value();
-            char* end = nullptr;
-            const long cap = v ? std::strtol(v, &end, 10) : 0;
-            if (!v || *v == '\0' || *end != '\0' || cap < 1 || cap > 10000) {
+            long long cap = 0;
+            if (!v || !parseWhole(v, 1, 10000, cap)) {
                 return usage("--exact-cap needs a number 1..10000");
             }
             o.exactCap = static_cast<int>(cap);
@@ -219,9 +235,6 @@ int main(int argc, char** argv) {
     const ana::ProgramRecord* program = ana::findProgram(programName);
     if (!program) return usage("--program takes " + ana::programNames());
     if (strings && !files.empty()) return usage("--strings takes no puzzle files beside it");
-    if (strings && (o.save || o.saveFolderGiven)) {
-        return usage("--strings writes nothing: no --save or --save-folder");
-    }
     if (o.exactOnly && (o.save || o.saveFolderGiven || o.abortAfterChecks > 0)) {
         return usage(
             "--exact-only runs no analysis: no --save, --save-folder or "
@@ -232,13 +245,19 @@ int main(int argc, char** argv) {
         const char* home = std::getenv("HOME");
         o.saveFolder = std::string(home ? home : ".") + "/解析/" + program->saveFolder();
     }
-    if (o.save || o.saveFolderGiven) ana::removeStaleTemporaryFiles(o.saveFolder);
+    if (o.save || o.saveFolderGiven) {
+        if (const std::string why = makeSaveFolder(o.saveFolder); !why.empty()) {
+            std::fprintf(stderr, "anabatch: cannot make or write into the save folder %s: %s\n",
+                         o.saveFolder.c_str(), why.c_str());
+            return 2;
+        }
+        ana::removeStaleTemporaryFiles(o.saveFolder);
+    }
     std::vector<Input> inputs;
     for (const std::string& f : files) inputs.push_back({f, f, {}});
-    TextFolder folder;
     if (strings) {
         std::string why;
-        if (!readStrings(*program, strings, folder, inputs, why)) {
+        if (!readStrings(strings, inputs, why)) {
             std::fprintf(stderr, "anabatch: %s\n", why.c_str());
             return 1;
         }

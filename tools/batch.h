@@ -3,7 +3,9 @@
 // load and analyse buttons would, on a canvas that draws nothing, and its JSON line.
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/registry.h"
@@ -22,21 +24,24 @@ struct Options {
     int exactCap = 2;
 };
 
-// What anabatch reads: a puzzle file, or a puzzle text of --strings written into one.
+// What anabatch reads: a puzzle file, or a line of --strings, which stays in memory.
 struct Input {
-    std::string path;   // the file read
-    std::string shown;  // the name its line gives
-    std::string error;  // a puzzle text that fits no file: why
+    std::string path;                 // the file read
+    std::string shown;                // the name its line gives
+    std::optional<std::string> text;  // the line of --strings, read in place of a file
 };
 
-// --max-seconds for one file's run, counted from the run's start and looked at after each
-// check. Without a bound the clock is never read.
+// --max-seconds for one line: the run and the exact verdict together, counted from the
+// line's start; the run looks at it after each check. Without a bound the clock is never
+// read.
 class Deadline {
   public:
     explicit Deadline(double seconds);
     // True at the first look past the bound, when the abort is to be pressed.
     bool due();
     bool passed() const { return m_passed; }
+    // The seconds left of the bound, 0 once past it; unbounded: infinity.
+    double remaining() const;
 
   private:
     bool m_bounded;
@@ -44,13 +49,13 @@ class Deadline {
     std::chrono::steady_clock::time_point m_at;
 };
 
-// One file through a freshly made program: its JSON line.
+// One file or line through a freshly made program: its JSON line.
 std::string analyseFile(const ana::ProgramRecord& program, const Options& o, const Input& in);
 
-// A puzzle text of one line as the program's puzzle file: the file's lines one after the
-// other, "." for an empty cell; the large programs' header line may be left out. Empty
-// when the length fits no file of the program, with the reason in why.
-std::string puzzleFileFromText(const ana::ProgramRecord& program, std::string text,
+// A line of --strings as the bytes of the program's puzzle file, as read by the same
+// reader (ana::fileLineForm); the large programs' header line left out is five spaces.
+// Empty, with the reader's reason in why, for a line that is no such file.
+std::string puzzleFileFromText(const ana::ProgramRecord& program, std::string_view text,
                                std::string& why);
 
 // What a run leaves for its line.

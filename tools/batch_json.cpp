@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -108,6 +109,12 @@ Deadline::Deadline(double seconds) : m_bounded(seconds > 0) {
     const std::chrono::duration<double> bound(std::min(seconds, 3.2e9));
     m_at = std::chrono::steady_clock::now() +
            std::chrono::duration_cast<std::chrono::steady_clock::duration>(bound);
+}
+
+double Deadline::remaining() const {
+    if (!m_bounded) return std::numeric_limits<double>::infinity();
+    const std::chrono::duration<double> left = m_at - std::chrono::steady_clock::now();
+    return std::max(0.0, left.count());
 }
 
 bool Deadline::due() {

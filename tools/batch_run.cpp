@@ -1,9 +1,11 @@
 // One file in anabatch: loaded and analysed through the program's interface as by a
 // freshly started program (ana16 with the diagonal option off until the file's header
 // says; the colour programs under 通常, diagonal option off, box option on until the
-// file's bytes say). A colouring the analyse button refuses gives a line with its message
-// under "refused", and no exact verdict.
+// file's bytes say). A line of --strings goes in from memory, through the puzzle-text
+// reader, under the options of its header line. A colouring the analyse button refuses
+// gives a line with its message under "refused", and no exact verdict.
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -49,33 +51,41 @@ bool sameVerdict(const std::string& verdict, int solutions, const ana::exact::Ve
 }  // namespace
 
 std::string analyseFile(const ana::ProgramRecord& record, const Options& o, const Input& in) {
+    Deadline deadline(o.maxSeconds);
     std::string root, folder;
     splitSaveFolder(o.saveFolder, root, folder);
     const std::unique_ptr<ana::Program> program = record.make(root, folder);
     ana::NullCanvas canvas;
     program->emptyBoardForLoad(canvas);
-    if (ana::IoResult r = program->loadChosenFile(canvas, in.path); !r) {
+    if (in.text) {
+        std::string why;
+        if (!ana::takeFileLine(record, *program, canvas, *in.text, why)) {
+            return errorLine(in.shown, why);
+        }
+    } else if (ana::IoResult r = program->loadChosenFile(canvas, in.path); !r) {
         return errorLine(in.shown, r.reason);
     }
     program->setLimitText(o.limit);
     if (!program->analyseRequest(canvas)) return refusedLine(in.shown, canvas.label(3));
     const int side = program->side();
 
-    // The exact verdict of the puzzle as the run is about to take it up: the run itself
-    // changes the entry layer.
-    std::optional<ana::exact::Verdict> exact;
-    if (o.exact || o.exactOnly) {
+    // The puzzle of the exact verdict as the run is about to take it up: the run itself
+    // changes the entry layer. --max-seconds bounds the whole line, so the verdict has
+    // what the run left of it, within its own bound.
+    std::optional<ana::exact::Puzzle> exactPuzzle;
+    if (o.exact || o.exactOnly) exactPuzzle = program->exactPuzzle();
+    const auto exactVerdict = [&] {
         ana::exact::Limits limits;
         limits.cap = o.exactCap;
-        exact = ana::exact::solve(program->exactPuzzle(), limits);
-        if (o.exactOnly) return exactLine(in.shown, exactJson(*exact, side));
-    }
+        limits.seconds = std::min(limits.seconds, deadline.remaining());
+        return ana::exact::solve(*exactPuzzle, limits);
+    };
+    if (o.exactOnly) return exactLine(in.shown, exactJson(exactVerdict(), side));
 
-    // The abort button after the given check or once the run has taken too long: the
+    // The abort button after the given check or once the line has taken too long: the
     // large family writes the break file an abort writes, with --save or into the folder
     // given.
     long long checks = 0;
-    Deadline deadline(o.maxSeconds);
     ana::RunSettings settings;
     settings.files.enabled = o.save;
     settings.breakFiles = (o.abortAfterChecks > 0 || o.maxSeconds > 0) && o.saveFolderGiven;
@@ -106,44 +116,39 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
                     deadline.passed(),
                     {},
                     -1};
-    if (exact) {
-        outcome.exact = exactJson(*exact, side);
+    if (exactPuzzle) {
+        const ana::exact::Verdict exact = exactVerdict();
+        outcome.exact = exactJson(exact, side);
         // Only a search that ended by itself has a verdict to compare.
-        if (exact->decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
-            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, *exact);
+        if (exact.decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
+            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, exact);
         }
     }
     return resultLine(in.shown, outcome, side);
 }
 
-std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string text,
+std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string_view text,
                                std::string& why) {
+    const std::optional<ana::PastedBoard> board =
+        ana::readPuzzleText(text, ana::fileLineForm(record), why);
+    if (!board) return {};
     const int side = record.board.side;
-    const int header = record.family == ana::Family::Classic ? 0
-                       : record.family == ana::Family::Large ? 5
-                                                             : 3;
-    const int rows = record.family == ana::Family::Colour ? 2 * side : side;
-    const std::size_t cells = static_cast<std::size_t>(rows * side);
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-    for (char& ch : text) {
-        if (ch == '.') ch = ' ';
-    }
-    if (record.family == ana::Family::Large && text.size() == cells) {
-        text.insert(0, static_cast<std::size_t>(header), ' ');
-    }
-    if (text.size() != cells + static_cast<std::size_t>(header)) {
-        why = std::string("a puzzle text of ") + record.name() + " has " +
-              std::to_string(cells + static_cast<std::size_t>(header)) + " characters, not " +
-              std::to_string(text.size());
-        return {};
-    }
     std::string file;
-    if (header > 0) file = text.substr(0, static_cast<std::size_t>(header)) + "\r\n";
-    for (int r = 0; r < rows; ++r) {
-        file += text.substr(static_cast<std::size_t>(header + r * side),
-                            static_cast<std::size_t>(side)) +
-                "\r\n";
+    if (record.family != ana::Family::Classic) {
+        std::string header = board->header.empty() ? std::string(5, ' ') : board->header;
+        std::replace(header.begin(), header.end(), '.', ' ');
+        file = header + "\r\n";
     }
+    const auto lines = [&](const std::vector<int>& layer) {
+        for (int r = 0; r < side; ++r) {
+            for (int c = 0; c < side; ++c) {
+                file += ana::symbolCharacter(layer[static_cast<std::size_t>(r * side + c)], side);
+            }
+            file += "\r\n";
+        }
+    };
+    lines(board->values);
+    if (!board->colours.empty()) lines(board->colours);
     return file;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +233,10 @@ TEST(Anabatch, BadArgumentsAreRefusedWithExitTwo) {
         {"--max-seconds -1", "--max-seconds"},
         {"--max-seconds abc", "--max-seconds"},
         {"--max-seconds ''", "--max-seconds"},
+        {"--exact-cap +5", "--exact-cap"},
+        {"--exact-cap ' 5'", "--exact-cap"},
+        {"--jobs +2", "--jobs"},
+        {"--abort-after-checks ' 5'", "--abort-after-checks"},
     };
     for (const Case& c : bad) {
         const std::string out = run(std::string("--program ana9x9 ") + c.args + " " + puzzle);
@@ -441,14 +447,16 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
         EXPECT_NE(field(refused, "error").find("stack entry 2"), std::string::npos) << refused;
         EXPECT_NE(refused.find("#exit=0"), std::string::npos) << refused;
 
-        // A break file that cannot be written is an error, and no break file is named.
-        const std::string plain = dir.path() + "/plain";
-        ASSERT_TRUE(ana::writeFileAtomically(plain, "x"));
-        const std::string unwritten =
-            run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
-                plain + "/save " + puzzle);
-        EXPECT_NE(field(unwritten, "error").find("Break-"), std::string::npos) << unwritten;
-        EXPECT_EQ(field(unwritten, "break"), "<missing>") << unwritten;
+        // A break file that cannot be written (a file-size limit lets no byte out) is an
+        // error, and no break file is named.
+        if (std::system("command -v prlimit >/dev/null 2>&1") == 0) {
+            const std::string unwritten =
+                run(std::string("--program ") + p.name + " --abort-after-checks 7 --save-folder " +
+                        dir.path() + "/unwritten " + puzzle,
+                    "prlimit --fsize=0");
+            EXPECT_NE(field(unwritten, "error").find("Break-"), std::string::npos) << unwritten;
+            EXPECT_EQ(field(unwritten, "break"), "<missing>") << unwritten;
+        }
     }
     EXPECT_NE(run("--program ana15 --abort-after-checks 0 x.txt").find("#exit=2"),
               std::string::npos);
@@ -643,7 +651,8 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
         << lines[1];
     EXPECT_NE(lines[1].find("\"agree\":true"), std::string::npos) << lines[1];
     EXPECT_EQ(field(lines[2], "file"), texts + ":4");
-    EXPECT_NE(field(lines[2], "error").find("81 characters"), std::string::npos) << lines[2];
+    EXPECT_NE(field(lines[2], "error").find("5 文字あり、81 文字のはずです"), std::string::npos)
+        << lines[2];
     EXPECT_EQ(lines[3], "#exit=0");
 
     // Alone, the exact verdict writes nothing and the search does not run.
@@ -659,19 +668,204 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
     }
 }
 
+// --strings reads its lines as Ctrl+V reads a paste: capitals are values, full-width
+// digits and no-break spaces read as there, "." is uncoloured in a colour line, and a
+// line that is no board of the program gives its error line with the row and column,
+// never a board with cells emptied. A line of megabytes is refused by its length.
+TEST(Anabatch, StringsAreReadAsAPasteIsRead) {
+    TempFolder dir;
+    const std::string classic =
+        ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+    std::string fullWidth, noBreak;
+    for (const char ch : classic) {
+        fullWidth += ch == '.' ? std::string("．")
+                               : "\xef\xbc" + std::string(1, static_cast<char>(0x90 + ch - '0'));
+        noBreak += std::string(1, ch) + "\u00a0";
+    }
+    struct Line {
+        std::string text;
+        std::string says;  // the error's words; empty: analysed as the first line is
+    };
+    const Line lines[] = {
+        {classic, ""},
+        {fullWidth, ""},
+        {noBreak, ""},
+        {std::string(1, '\0') + classic.substr(1), "1 行 1 列の制御文字 U+0000 "},
+        {classic.substr(0, 40) + "\xff" + classic.substr(41), "5 行 5 列のバイト 0xFF "},
+        {std::string(81, '|'), "空白と枠のほかに 0 文字あり"},
+        {std::string(10 << 20, '1'), "長すぎます"},
+        {classic, ""},
+    };
+    std::string texts;
+    for (const Line& l : lines) texts += l.text + "\n";
+    const std::string file = dir.path() + "/texts.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(file, texts));
+    std::stringstream out(run("--program ana9x9 --jobs 2 --strings " + file));
+    std::string first;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(i + 1);
+        std::string line;
+        ASSERT_TRUE(std::getline(out, line));
+        EXPECT_EQ(field(line, "file"), file + ":" + std::to_string(i + 1));
+        if (i == 0) first = line;
+        if (lines[i].says.empty()) {
+            EXPECT_EQ(field(line, "verdict"), "かんぺき") << line;
+            EXPECT_EQ(withoutNameAndTime(line), withoutNameAndTime(first));
+        } else {
+            EXPECT_NE(field(line, "error").find(lines[i].says), std::string::npos) << line;
+        }
+    }
+
+    // An ana16 puzzle written with capitals is the puzzle written with small letters.
+    const ana::testing::LargeCase sixteen = ana::testing::largeCases("ana16").front();
+    std::string capitals = sixteen.puzzle;
+    for (char& ch : capitals) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    ASSERT_NE(capitals, sixteen.puzzle);
+    const std::string large = dir.path() + "/large.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(large, sixteen.puzzle + "\n" + capitals + "\n"));
+    // Read as empty cells, the capitals leave a puzzle whose search would go on for
+    // minutes; the timeout fails that instead of waiting.
+    std::stringstream largeOut(run("--program ana16 --strings " + large, "timeout 60"));
+    std::string small, capital;
+    ASSERT_TRUE(std::getline(largeOut, small) && std::getline(largeOut, capital));
+    EXPECT_EQ(field(small, "answer"), sixteen.answer) << small;
+    EXPECT_EQ(withoutNameAndTime(small), withoutNameAndTime(capital));
+
+    // A colour line: "0" and "." are uncoloured; "X" is no colour.
+    ana::testing::ColourCase coloured;
+    for (const auto& c : ana::testing::colourCases("ana9c")) {
+        if (c.count == 1 && c.genre == ana::Genre::EvenOdd) coloured = c;
+    }
+    ASSERT_FALSE(coloured.name.empty());
+    const std::string header = std::to_string(static_cast<int>(coloured.genre)) +
+                               (coloured.diagonal ? "1" : "0") + (coloured.box ? "1" : "0");
+    std::string dots = coloured.colours, cross = coloured.colours;
+    std::replace(dots.begin(), dots.end(), '0', '.');
+    const std::size_t uncoloured = cross.find('0');
+    ASSERT_NE(uncoloured, std::string::npos);
+    cross[uncoloured] = 'X';
+    const std::string colour = dir.path() + "/colour.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(colour, header + coloured.entries + coloured.colours +
+                                                     "\n" + header + coloured.entries + dots +
+                                                     "\n" + header + coloured.entries + cross));
+    std::stringstream colourOut(run("--program ana9c --strings " + colour));
+    std::string zeros, dotted, crossed;
+    ASSERT_TRUE(std::getline(colourOut, zeros) && std::getline(colourOut, dotted) &&
+                std::getline(colourOut, crossed));
+    EXPECT_EQ(field(zeros, "answer"), coloured.answer) << zeros;
+    EXPECT_EQ(withoutNameAndTime(zeros), withoutNameAndTime(dotted));
+    EXPECT_NE(field(crossed, "error")
+                  .find("色の行の " + std::to_string(uncoloured / 9 + 1) + " 行 " +
+                        std::to_string(uncoloured % 9 + 1) + " 列の「X」"),
+              std::string::npos)
+        << crossed;
+}
+
+// The lines of --strings are analysed from memory: anabatch writes no file of its own,
+// needs no temporary folder and leaves none when it is killed. With --save a line's run
+// writes what the program writes after a paste, into the save folder, made at once.
+TEST(Anabatch, StringsAreAnalysedFromMemoryAndSavedOnlyWithSave) {
+    TempFolder dir;
+    const std::string texts = dir.path() + "/texts.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        texts,
+        ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4\n"
+        "8.........59.......76.........4287.5...956..8...713......694517...831962...572483\n"));
+    const std::string nowhere = "TMPDIR=" + dir.path() + "/no-such-folder";
+    const std::string dry = run("--program ana9x9 --strings " + texts, nowhere);
+    EXPECT_NE(dry.find("\"solutions\":2"), std::string::npos) << dry;
+    EXPECT_NE(dry.find("#exit=0"), std::string::npos) << dry;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    const std::string folder = dir.path() + "/save/解析/数独";
+    const std::string saved =
+        run("--program ana9x9 --save --save-folder " + folder + " --strings " + texts, nowhere);
+    EXPECT_NE(saved.find("#exit=0"), std::string::npos) << saved;
+    std::vector<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        written.push_back(e.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"8+59+.txt", "8579+597+仮.txt", "Perfect-58317+14+.txt"}))
+        << saved;
+}
+
+// The save folder is made at once, with the folders above it; one that cannot be made or
+// written into ends anabatch before anything is analysed, with the system's reason.
+TEST(Anabatch, TheSaveFolderIsMadeAtOnceOrRefusedWithItsReason) {
+    TempFolder dir;
+    const std::string puzzle = dir.path() + "/two.txt";
+    ASSERT_TRUE(ana::writeFileAtomically(
+        puzzle,
+        ana::testing::puzzleFileOf(
+            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string folder = dir.path() + "/a/b/数独";
+    const std::string made = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle);
+    EXPECT_EQ(field(made, "error"), "<missing>") << made;
+    EXPECT_TRUE(ana::fileExists(folder + "/8579+597+仮.txt")) << made;
+
+    const std::string plain = dir.path() + "/plain";
+    ASSERT_TRUE(ana::writeFileAtomically(plain, "x"));
+    struct Case {
+        std::string folder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {plain + "/save", "Not a directory"},
+        {plain, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& args :
+             {"--save --save-folder " + c.folder + " " + puzzle,
+              "--abort-after-checks 3 --save-folder " + c.folder + " " + puzzle}) {
+            const std::string out = run("--program ana9x9 " + args);
+            EXPECT_EQ(out, "anabatch: cannot make or write into the save folder " + c.folder +
+                               ": " + c.reason + "\n#exit=2")
+                << args;
+        }
+    }
+}
+
+// --max-seconds bounds the whole line: the exact verdict has what the run left of it, not
+// its own minute on top. An empty 25x25 board counted up to 10000 solutions keeps the
+// exact verdict busy far past the bound; the outer timeout fails a bound that does not
+// hold instead of waiting.
+TEST(Anabatch, MaxSecondsBoundsTheRunAndTheExactVerdictTogether) {
+    TempFolder dir;
+    const std::string empty25 = dir.path() + "/empty25.txt";
+    ana::testing::LargeCase emptyLarge;
+    emptyLarge.puzzle = std::string(25 * 25, '.');
+    ASSERT_TRUE(ana::writeFileAtomically(empty25, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    for (const char* exact : {"--exact", "--exact-only"}) {
+        SCOPED_TRACE(exact);
+        const std::string line =
+            run(std::string("--program ana25 --max-seconds 1 --exact-cap 10000 ") + exact + " " +
+                    empty25,
+                "timeout 30");
+        EXPECT_NE(line.find("\"exact\":{\"decided\":false"), std::string::npos) << line;
+        EXPECT_NE(line.find("#exit=0"), std::string::npos) << line;
+        if (std::string(exact) == "--exact") {
+            EXPECT_EQ(field(line, "timed_out"), "true") << line;
+        }
+    }
+}
+
 // A colour run writes its puzzle before anything else; when that fails the line says why,
 // with every answer cell open, and the next file is analysed (such a line used to end the
 // whole batch).
 TEST(Anabatch, AColourRunThatCannotSaveGivesItsErrorAndAnOpenAnswer) {
+    if (std::system("command -v prlimit >/dev/null 2>&1") != 0) GTEST_SKIP() << "no prlimit";
     TempFolder dir;
     const ana::testing::ColourCase unique = ana::testing::colourCases("ana9c").front();
     ana::ColourModel<ana::Colour9> m;
     ana::testing::setColourCase(m, unique);
     const std::string puzzle = dir.path() + "/p.txt";
     ASSERT_TRUE(ana::writeFileAtomically(puzzle, ana::colour::puzzleFileContents(m)));
-    // A folder below a plain file can never be made.
-    const std::string out = run("--program ana9c --jobs 1 --save --save-folder " + puzzle +
-                                "/数独color " + puzzle + " " + puzzle);
+    // A file-size limit lets no byte of the puzzle out.
+    const std::string out = run("--program ana9c --jobs 1 --save --save-folder " + dir.path() +
+                                    "/数独color " + puzzle + " " + puzzle,
+                                "prlimit --fsize=0");
     std::stringstream lines(out);
     std::string first, second;
     std::getline(lines, first);

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "apps/windows.h"
 #include "core/alphabet.h"
@@ -180,10 +182,19 @@ class RegistryTest : public QObject {
         form->joinWorker();
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
 
-        // A break file of ana16, written as 中断 stops a run on an empty board.
+        // A break file of ana16, written as 中断 stops a run on an empty board. The run is
+        // held at its first check until 中断 is pressed: on a loaded machine the empty
+        // board alone may reach its hundredth solution first, which writes no break file.
         Opened w16("ana16");
+        std::atomic<bool> pressed{false};
+        ana::RunSettings held;
+        held.afterCheck = [&pressed] {
+            while (!pressed) std::this_thread::yield();
+        };
+        w16.program->setRunSettings(std::move(held));
         w16.form->Button1Click();
         w16.form->Button6Click();
+        pressed = true;
         QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
         w16.form->joinWorker();
         const QString breakFile =
@@ -385,9 +396,9 @@ class RegistryTest : public QObject {
                 p.copied = (fields[4] + '\n' + fields[5] + '\n').toStdString();
             } else {
                 const QString cells = fields[r.family == ana::Family::Large ? 2 : 0];
-                // ana16's header carries its diagonal option.
-                p.text = (r.family == ana::Family::Large ? fields[1] + "    " + cells : cells)
-                             .toStdString();
+                // ana16's header carries its diagonal option; the others' is five spaces.
+                const QString header = (r.board.diagonals ? fields[1] : ".") + "....";
+                p.text = (r.family == ana::Family::Large ? header + cells : cells).toStdString();
                 p.copied = (cells + '\n').toStdString();
             }
             puzzles.push_back(p);
