@@ -163,13 +163,19 @@ void ProgramForm::Button6Click() {
 }
 
 void ProgramForm::FormClick(QPoint clientPos) {
+    // A run owns the model and the program lets only the palette act, which leaves the
+    // puzzle as it is: nothing of the model is read here while the worker writes it.
+    if (m_program.runningFlag() == 1) {
+        m_program.click(canvas(), clientPos.x(), clientPos.y());
+        return;
+    }
     // A finished run may still be drawing its outcome after lowering the flag.
-    if (m_program.runningFlag() == 0) joinWorker();
+    joinWorker();
     const std::string before = m_program.facts().entry;
     m_program.click(canvas(), clientPos.x(), clientPos.y());
     puzzleChanged(before);
     // The keyboard goes on from the cell clicked.
-    if (m_program.runningFlag() == 0 && m_cells.pitch > 0) {
+    if (m_cells.pitch > 0) {
         const QPoint from = clientPos - QPoint(m_cells.left, m_cells.top);
         const int side = m_program.side();
         if (from.x() >= 0 && from.y() >= 0 && from.x() < side * m_cells.pitch &&
