@@ -77,6 +77,7 @@ void ProgramForm::Button1Click() {
     // A program that refuses the run says why on the board (a run already active
     // restarts only the clock).
     if (!m_program.analyseRequest(canvas())) return;
+    m_runPuzzle = m_program.copyText();
     startExactVerdict();
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
@@ -190,8 +191,11 @@ void ProgramForm::puzzleChanged(const std::string& before) {
     if (m_program.facts().entry != before) forgetExactVerdict();
 }
 
+// The worker writes the entry layer at the end of its run, so a copy during the run
+// takes the puzzle as the run took it up, which the entry layer holds until then.
 void ProgramForm::copyBoard() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(m_program.copyText()));
+    const std::string text = m_program.runningFlag() == 1 ? m_runPuzzle : m_program.copyText();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ProgramForm::pasteBoard(const QString& text) {
