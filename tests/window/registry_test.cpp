@@ -207,10 +207,14 @@ class RegistryTest : public QObject {
         form->joinWorker();
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
 
-        // A break file of ana16, written as 中断 stops a run on an empty board.
+        // A break file of ana16, written as 中断 stops a run on an empty board; the run
+        // waits for the abort, which an empty board alone may not, reaching its hundredth
+        // solution first on a busy machine.
         Opened w16("ana16");
+        HeldRun held(*w16.program);
         w16.form->Button1Click();
         w16.form->Button6Click();
+        held.release();
         QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
         w16.form->joinWorker();
         const QString breakFile =
