@@ -499,6 +499,8 @@ template <class V>
 void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
     if (V::kDrawing.listNeedsAnalysed && m.analysedFlag != 1) return;
     const int period = m.elapsedSeconds / 200;
+    // A clock restarted during the run (解析 pressed again) counts its periods afresh.
+    if (period < m.breakPeriod) m.breakPeriod = period;
     if (period == m.breakPeriod || !m.writesBreakFiles) return;
     m.breakPeriod = period;
     if (IoResult r = writeBreakFile(m, canvas); !r) {

@@ -139,10 +139,12 @@ bool analyseRequest(LargeModel<V>& m) {
     m.analysedFlag = 1;
     m.tentativeFlag = 0;
     m.startTime = m.clock();
+    // During a run the worker owns the clock's other fields: it takes the new start at
+    // its next progress display.
+    if (m.runningFlag != 0) return false;
     m.currentTime = m.startTime;
     m.elapsedSeconds = m.elapsedOffset;
     m.breakPeriod = m.elapsedSeconds / 200;
-    if (m.runningFlag != 0) return false;
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
     m.abortFlag = 1;

@@ -77,6 +77,7 @@ void ProgramForm::Button1Click() {
     // A program that refuses the run says why on the board (a run already active
     // restarts only the clock).
     if (!m_program.analyseRequest(canvas())) return;
+    m_runPuzzle = m_program.copyText();
     startExactVerdict();
     // The previous worker may still be drawing its outcome after lowering the flag.
     m_worker.reset();
@@ -163,13 +164,19 @@ void ProgramForm::Button6Click() {
 }
 
 void ProgramForm::FormClick(QPoint clientPos) {
+    // A run owns the model and the program lets only the palette act, which leaves the
+    // puzzle as it is: nothing of the model is read here while the worker writes it.
+    if (m_program.runningFlag() == 1) {
+        m_program.click(canvas(), clientPos.x(), clientPos.y());
+        return;
+    }
     // A finished run may still be drawing its outcome after lowering the flag.
-    if (m_program.runningFlag() == 0) joinWorker();
+    joinWorker();
     const std::string before = m_program.facts().entry;
     m_program.click(canvas(), clientPos.x(), clientPos.y());
     puzzleChanged(before);
     // The keyboard goes on from the cell clicked.
-    if (m_program.runningFlag() == 0 && m_cells.pitch > 0) {
+    if (m_cells.pitch > 0) {
         const QPoint from = clientPos - QPoint(m_cells.left, m_cells.top);
         const int side = m_program.side();
         if (from.x() >= 0 && from.y() >= 0 && from.x() < side * m_cells.pitch &&
@@ -184,8 +191,11 @@ void ProgramForm::puzzleChanged(const std::string& before) {
     if (m_program.facts().entry != before) forgetExactVerdict();
 }
 
+// The worker writes the entry layer at the end of its run, so a copy during the run
+// takes the puzzle as the run took it up, which the entry layer holds until then.
 void ProgramForm::copyBoard() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(m_program.copyText()));
+    const std::string text = m_program.runningFlag() == 1 ? m_runPuzzle : m_program.copyText();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ProgramForm::pasteBoard(const QString& text) {

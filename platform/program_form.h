@@ -106,6 +106,7 @@ class ProgramForm : public Form {
     std::unique_ptr<TSS> m_worker;
     ana::exact::BackgroundVerdict m_exact;
     unsigned m_exactRun = 0;  // a line of an earlier verdict arriving late is dropped
+    std::string m_runPuzzle;  // the puzzle text of the last run, as it started
     bool m_closing = false;
     QTimer m_fileTimer;  // the file line during a run
     ana::FileNote m_shownFile;

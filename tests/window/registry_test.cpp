@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -32,6 +34,29 @@ struct Opened {
     std::unique_ptr<ana::Program> program;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<platform::ProgramForm> form;
+};
+
+// A program's runs wait at their first check until released, so that what the test does
+// meanwhile meets a run whatever the machine's speed. Released when it goes: declared
+// after the window, it lets the run go before the window joins it. The release is
+// relaxed, so it orders nothing the window did before it against what the run does
+// after: a window that read the board the run writes stays a race the sanitizer sees.
+class HeldRun {
+  public:
+    explicit HeldRun(ana::Program& program) {
+        ana::RunSettings held;
+        held.afterCheck = [released = m_released] {
+            while (!released->load(std::memory_order_relaxed)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+        program.setRunSettings(std::move(held));
+    }
+    ~HeldRun() { release(); }
+    void release() { m_released->store(true, std::memory_order_relaxed); }
+
+  private:
+    std::shared_ptr<std::atomic<bool>> m_released = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace
@@ -182,19 +207,14 @@ class RegistryTest : public QObject {
         form->joinWorker();
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
 
-        // A break file of ana16, written as 中断 stops a run on an empty board. The run is
-        // held at its first check until 中断 is pressed: on a loaded machine the empty
-        // board alone may reach its hundredth solution first, which writes no break file.
+        // A break file of ana16, written as 中断 stops a run on an empty board; the run
+        // waits for the abort, which an empty board alone may not, reaching its hundredth
+        // solution first on a busy machine.
         Opened w16("ana16");
-        std::atomic<bool> pressed{false};
-        ana::RunSettings held;
-        held.afterCheck = [&pressed] {
-            while (!pressed) std::this_thread::yield();
-        };
-        w16.program->setRunSettings(std::move(held));
+        HeldRun held(*w16.program);
         w16.form->Button1Click();
         w16.form->Button6Click();
-        pressed = true;
+        held.release();
         QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
         w16.form->joinWorker();
         const QString breakFile =
@@ -350,8 +370,8 @@ class RegistryTest : public QObject {
         }
     }
 
-    // A run owns the board: keys and a paste do nothing, Ctrl+C still copies. The running
-    // flag is held up by hand, as a run raises it, so no run's timing enters the test.
+    // A run owns the board: keys and a paste do nothing. The running flag is held up by
+    // hand, as a run raises it, so no run's timing enters the test.
     void keysAndPasteDoNothingDuringARun() {
         Opened w("ana28");
         w.program->runningFlag() = 1;
@@ -363,14 +383,40 @@ class RegistryTest : public QObject {
         w.form->pasteBoard(QString::fromStdString(std::string(28 * 28, '1')));
         QCOMPARE(w.program->copyText(), before);
         QVERIFY(w.dialogs.messages.empty());
-        QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), before);
         // The run over, the same keys act.
         w.program->runningFlag() = 0;
         QTest::keyClick(w.form.get(), Qt::Key_Right);
         QTest::keyClicks(w.form.get(), QStringLiteral("5"));
         QCOMPARE(w.form->cursorCell(), QPoint(2, 1));
         QCOMPARE(w.program->entryValues()[1], 5);
+    }
+
+    // Ctrl+C during a run copies the puzzle the run took up, and reads nothing of the
+    // board the worker is changing (the ThreadSanitizer run watches it); after the run,
+    // the board with what the run wrote back. A puzzle of two solutions has a search, so
+    // its run reaches the check where it is held.
+    void copyDuringARunIsThePuzzleTheRunTookUp() {
+        Opened w("ana15");
+        HeldRun held(*w.program);
+        const std::string cells = dataLine("large/ana15.txt", "several-1").split(':')[2].toStdString();
+        QVERIFY(!cells.empty());
+        w.form->pasteBoard(QString::fromStdString(cells));
+        w.form->Button1Click();
+        QCOMPARE(w.program->runningFlag().load(), uint8_t{1});
+        QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), cells + "\n");
+        // The window handles no event until the run is over, so it takes no lock that
+        // the run takes after it: a read of the board during the run stays unordered
+        // against the run's writing it back, as a real user's copy may be.
+        held.release();
+        while (w.program->runningFlag().load() == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        w.form->joinWorker();
+        QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
+        const std::string after = QGuiApplication::clipboard()->text().toStdString();
+        QCOMPARE(after, w.program->copyText());
+        QVERIFY(after != cells + "\n");
     }
 
   private:
