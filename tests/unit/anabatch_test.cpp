@@ -155,13 +155,19 @@ TEST(Anabatch, SolvesEverySeventeenClueSampleUniquely) {
         << "a dry run writes and renames nothing";
 }
 
-TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
-    TempFolder dir;
+// An ana9x9 puzzle with two solutions, as a file in the folder.
+std::string writeTwoSolutionPuzzle(const TempFolder& dir) {
     const std::string puzzle = dir.path() + "/two.txt";
-    ASSERT_TRUE(ana::writeFileAtomically(
+    EXPECT_TRUE(ana::writeFileAtomically(
         puzzle,
         ana::testing::puzzleFileOf(
             "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    return puzzle;
+}
+
+TEST(Anabatch, SaveActsLikeTheWindowAndBadInputIsReported) {
+    TempFolder dir;
+    const std::string puzzle = writeTwoSolutionPuzzle(dir);
     const std::string folder = dir.path() + "/save/数独";
     const std::string out = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle +
                                 " " + dir.path() + "/missing.txt");
@@ -289,11 +295,7 @@ TEST(Anabatch, NamesThatAreNotUtf8StillGiveValidJson) {
 TEST(Anabatch, FileSizeLimitGivesAnErrorLineAndLeavesNoTemporaryFile) {
     if (std::system("command -v prlimit >/dev/null 2>&1") != 0) GTEST_SKIP() << "no prlimit";
     TempFolder dir;
-    const std::string puzzle = dir.path() + "/two.txt";
-    ASSERT_TRUE(ana::writeFileAtomically(
-        puzzle,
-        ana::testing::puzzleFileOf(
-            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string puzzle = writeTwoSolutionPuzzle(dir);
     const std::string folder = dir.path() + "/save/数独";
     const std::string tentative = folder + "/8579+597+仮.txt";
     std::filesystem::create_directories(folder);
@@ -795,11 +797,7 @@ TEST(Anabatch, StringsAreAnalysedFromMemoryAndSavedOnlyWithSave) {
 // written into ends anabatch before anything is analysed, with the system's reason.
 TEST(Anabatch, TheSaveFolderIsMadeAtOnceOrRefusedWithItsReason) {
     TempFolder dir;
-    const std::string puzzle = dir.path() + "/two.txt";
-    ASSERT_TRUE(ana::writeFileAtomically(
-        puzzle,
-        ana::testing::puzzleFileOf(
-            "8.........59.......76.........4287.5...956..8...713......694517...831962...572483")));
+    const std::string puzzle = writeTwoSolutionPuzzle(dir);
     const std::string folder = dir.path() + "/a/b/数独";
     const std::string made = run("--program ana9x9 --save --save-folder " + folder + " " + puzzle);
     EXPECT_EQ(field(made, "error"), "<missing>") << made;
