@@ -25,6 +25,10 @@ void resumeAsProgram(std::string_view bytes) {
     if (!large::parseBreakFile<V>(bytes, state, why)) return;
     if (state.stackTop < 1 || state.stackTop >= V::kStackCapacity) std::abort();
     if (state.stack.size() != static_cast<std::size_t>(state.stackTop)) std::abort();
+    // The load's check of the search against its puzzle runs on whatever was taken; the
+    // resume below goes on either way, so the search still meets every board.
+    std::string misfit;
+    large::searchFitsPuzzle<V>(state, state.diagonalByte && state.diagonal, misfit);
     auto m = std::make_unique<LargeModel<V>>();
     large::takeBreakState(*m, state, "/nowhere/Break-0-.txt");
     const std::string again = large::breakFileContents(*m, state.elapsed);
