@@ -96,13 +96,13 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
     const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = path.substr(0, name), own = path.substr(name);
     std::string tmp = folder + "." + own + kTemporaryMark + "XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
+    int fd = ::mkstemp(tmp.data());
     if (fd < 0) return failure();
     // Held until the file is closed: a cleaner in another program leaves it alone.
     ::flock(fd, LOCK_EX);
     auto fail = [&] {
         IoResult r = failure();
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
         return r;
     };
@@ -116,31 +116,24 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
     tmp = signedName;
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail();
     ::fchmod(fd, 0644);
-    if (::close(fd) != 0) {
-        IoResult r = failure();
-        ::unlink(tmp.c_str());
-        return r;
-    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail();
     auto placed = [&](const std::string& at) {
         if (written)
             *written = {at, {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}};
         return IoResult{};
     };
-    auto failed = [&] {
-        IoResult r = failure();
-        ::unlink(tmp.c_str());
-        return r;
-    };
-    if (!replaceable) return ::rename(tmp.c_str(), path.c_str()) == 0 ? placed(path) : failed();
+    if (!replaceable) return ::rename(tmp.c_str(), path.c_str()) == 0 ? placed(path) : fail();
     // Placed only where no file is; a file there is replaced only when it may be.
     constexpr int kNames = 9999;
     for (int k = 1; k <= kNames; ++k) {
         const std::string at = numberedName(path, k);
         if (renameNoReplace(tmp, at)) return placed(at);
-        if (errno != EEXIST) return failed();
+        if (errno != EEXIST) return fail();
         std::string existing;
         if (readFilePrefix(at, 2 * bytes.size() + 64, existing) && replaceable(existing)) {
-            return ::rename(tmp.c_str(), at.c_str()) == 0 ? placed(at) : failed();
+            return ::rename(tmp.c_str(), at.c_str()) == 0 ? placed(at) : fail();
         }
     }
     ::unlink(tmp.c_str());

@@ -465,14 +465,20 @@ TEST(Anabatch, ABreakFileResumesInANewProcess) {
     EXPECT_NE(run("--program ana15 --save-folder \"\" x.txt").find("#exit=2"), std::string::npos);
 }
 
+// An empty 25x25 board, whose search goes on for hours, as a file in the folder.
+std::string writeEmpty25(const TempFolder& dir) {
+    const std::string path = dir.path() + "/empty25.txt";
+    ana::testing::LargeCase emptyLarge;
+    emptyLarge.puzzle = std::string(25 * 25, '.');
+    EXPECT_TRUE(ana::writeFileAtomically(path, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    return path;
+}
+
 // Runs that would go on for hours end at --max-seconds as "中断" ends them, and the line
 // says so. The outer timeout fails a bound that does not hold instead of hanging.
 TEST(Anabatch, MaxSecondsStopsALongRunAsTheAbortButtonDoes) {
     TempFolder dir;
-    const std::string empty25 = dir.path() + "/empty25.txt";
-    ana::testing::LargeCase emptyLarge;
-    emptyLarge.puzzle = std::string(25 * 25, '.');
-    ASSERT_TRUE(ana::writeFileAtomically(empty25, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    const std::string empty25 = writeEmpty25(dir);
     // A jigsaw colouring the analyse button takes, every value blanked.
     ana::testing::ColourCase jigsaw;
     for (const auto& c : ana::testing::colourCases("ana12c")) {
@@ -831,10 +837,7 @@ TEST(Anabatch, TheSaveFolderIsMadeAtOnceOrRefusedWithItsReason) {
 // hold instead of waiting.
 TEST(Anabatch, MaxSecondsBoundsTheRunAndTheExactVerdictTogether) {
     TempFolder dir;
-    const std::string empty25 = dir.path() + "/empty25.txt";
-    ana::testing::LargeCase emptyLarge;
-    emptyLarge.puzzle = std::string(25 * 25, '.');
-    ASSERT_TRUE(ana::writeFileAtomically(empty25, ana::testing::largePuzzleFile(emptyLarge, 25)));
+    const std::string empty25 = writeEmpty25(dir);
     for (const char* exact : {"--exact", "--exact-only"}) {
         SCOPED_TRACE(exact);
         const std::string line =
