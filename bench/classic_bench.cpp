@@ -49,14 +49,11 @@ Totals runSet(const std::vector<std::string>& puzzles, bool plain) {
             testing::setEntry(m, p);
             m.runningFlag = 1;
             const SharedText limit("100");
-            RunOptions options;
+            RunSettings options;
             options.files.enabled = false;
-            const RunReport r = runAnalysis(m, canvas, limit, options);
+            const RunResult r = runAnalysis(m, canvas, limit, options);
             t.checks += r.checks;
-            const std::string verdict = canvas.label(2);
-            t.uniquelySolved +=
-                (verdict == ana::text::kPerfect || verdict == ana::text::kPerfectByAssumption) &&
-                testing::solves(p, r.answer);
+            t.uniquelySolved += r.oneAnswer() && testing::solves(p, r.answer);
         }
         t.solutions += m.solutionCount;
         ++t.puzzles;

@@ -37,7 +37,7 @@ Rate runs(const std::vector<testing::ColourCase>& cases, Check check, double atL
             testing::setColourCase(m, c);
             if (colour::analyseChecks(m)) continue;
             m.runningFlag = 1;
-            colour::RunOptions options;
+            RunSettings options;
             options.files.enabled = false;
             rate.checks +=
                 colour::runAnalysis(m, canvas, colour::PuzzleWriter<V>{}, check, options).checks;

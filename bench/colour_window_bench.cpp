@@ -61,7 +61,7 @@ Times runHeadless(const testing::ColourCase& c) {
     testing::setColourCase(m, c);
     if (ana::colour::analyseChecks(m)) return {};
     m.runningFlag = 1;
-    ana::colour::RunOptions options;
+    ana::RunSettings options;
     options.files.enabled = false;
     const auto start = Clock::now();
     const double cpu = threadSeconds();
@@ -100,10 +100,10 @@ class TimedProgram : public ana::colour::ProgramOf<V> {
     TimedProgram() : ana::colour::ProgramOf<V>("/nonexistent", "/nonexistent/x") {
         this->setRunSettings({FileActions{false}, false, {}});
     }
-    RunReport run(Canvas& canvas) override {
+    RunResult run(Canvas& canvas) override {
         const auto start = Clock::now();
         const double cpu = threadSeconds();
-        RunReport r = ana::colour::ProgramOf<V>::run(canvas);
+        RunResult r = ana::colour::ProgramOf<V>::run(canvas);
         // The worker hands the run's last drawings to the picture before it ends.
         if (auto* frames = dynamic_cast<platform::FrameCanvas*>(&canvas)) frames->flush();
         times.cpu += threadSeconds() - cpu;
@@ -132,7 +132,7 @@ Times windowed(const std::vector<testing::ColourCase>& cases, const ::colour::la
         testing::setColourCase(m, c);
         form.Button1Click();
         if (program.runningFlag() == 1) loop.exec();
-        form.joinWorker();
+        form.waitForRun();
     }
     QApplication::processEvents();
     return program.times;

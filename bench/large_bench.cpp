@@ -41,7 +41,7 @@ Rate runs(const std::vector<testing::LargeCase>& cases, Check check, double atLe
             testing::setLargeEntry(m, c);
             large::analyseRequest(m);
             large::LargeRules<V, Check> rules{check};
-            large::RunOptions options;
+            RunSettings options;
             options.files.enabled = false;
             rate.checks += large::runAnalysis(m, canvas, rules, options).checks;
             ++rate.items;

@@ -39,7 +39,7 @@ double runHeadless(const testing::LargeCase& c) {
     ana::large::analyseRequest(m);
     auto rules = ana::large::programRules<V>();
     const auto start = Clock::now();
-    ana::large::runAnalysis(m, canvas, rules, {FileActions{false}});
+    ana::large::runAnalysis(m, canvas, rules, {.files = FileActions{false}});
     return since(start);
 }
 
@@ -71,9 +71,9 @@ class TimedProgram : public ana::large::LargeProgramOf<V> {
     TimedProgram() : ana::large::LargeProgramOf<V>("/nonexistent", "/nonexistent/x") {
         this->setRunSettings({FileActions{false}, false, {}});
     }
-    RunReport run(Canvas& canvas) override {
+    RunResult run(Canvas& canvas) override {
         const auto start = Clock::now();
-        RunReport r = ana::large::LargeProgramOf<V>::run(canvas);
+        RunResult r = ana::large::LargeProgramOf<V>::run(canvas);
         // The worker hands the run's last drawings to the picture before it ends.
         if (auto* frames = dynamic_cast<platform::FrameCanvas*>(&canvas)) frames->flush();
         seconds += since(start);
@@ -100,7 +100,7 @@ double windowed(const std::vector<testing::LargeCase>& cases, const ::large::lay
         testing::setLargeEntry(program.model(), c);
         form.Button1Click();
         loop.exec();
-        form.joinWorker();
+        form.waitForRun();
     }
     QApplication::processEvents();
     return program.seconds;

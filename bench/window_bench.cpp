@@ -36,8 +36,8 @@ using bench::threadSeconds;
 using bench::Times;
 
 // The run the window makes, without touching the save folder.
-RunReport dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
-    RunOptions options;
+RunResult dryRun(ClassicModel& m, Canvas& canvas, const SharedText& limit) {
+    RunSettings options;
     options.files.enabled = false;
     return runAnalysis(m, canvas, limit, options);
 }
@@ -102,7 +102,7 @@ class Window {
     Window()
         : m_program(m_model, [this](ClassicModel& model, Canvas& c, const SharedText& l) {
               m_total += timedRun(model, c, l);
-              return RunReport{};
+              return RunResult{};
           }),
           m_form(m_program, m_dialogs) {
         m_form.show();
@@ -119,7 +119,7 @@ class Window {
             testing::setEntry(m_model, p);
             m_form.Button1Click();
             m_loop.exec();  // sleeps between events as a shown window's loop does
-            m_form.joinWorker();
+            m_form.waitForRun();
         }
         return m_total;
     }

@@ -11,10 +11,14 @@ namespace {
 
 constexpr int kCells = ClassicVariant::kSide * ClassicVariant::kSide;
 
-// The end of a run: the buttons work again.
-void endInOrder(ClassicModel& m) {
+// The end of a run: the entry layer and the time into the result, and the buttons work
+// again.
+RunResult endInOrder(ClassicModel& m, RunResult& result, double began) {
+    result.entry = fileCharacters(m, m.entrySlot);
+    result.seconds = (nowDays() - began) * 86400.0;
     m.abortFlag = 1;
     m.runningFlag = 0;
+    return result;
 }
 
 }  // namespace
@@ -28,18 +32,18 @@ bool parseAssumptionLimit(const std::string& text, int& limit) {
     return true;
 }
 
-RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText,
-                      const RunOptions& options) {
-    RunReport report;
+RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText,
+                      const RunSettings& settings) {
+    RunResult result;
+    result.texts = &kVerdictTexts;
     const double began = nowDays();
     // The edited puzzle is written before the board is whited out: a write that fails
     // ends the run with the puzzle, its "書き込みあり" and the last verdict still shown,
     // not an empty-looking board whose puzzle is only in the model.
-    if (m.dirtyFlag == 1 && options.files.enabled) {
+    if (m.dirtyFlag == 1 && settings.files.enabled) {
         if (IoResult r = writePuzzleFile(m); !r) {
-            report.error = r.reason;
-            endInOrder(m);
-            return report;
+            result.error = r.reason;
+            return endInOrder(m, result, began);
         }
     }
     statusReset(m, canvas);
@@ -47,10 +51,11 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     m.dirtyFlag = 0;
     m.solutionCount = 0;
     m.outcomeState = 2;
+    m.stopCause = StopCause::None;
     if (!parseAssumptionLimit(limitText.get(), m.assumptionLimit)) {
-        canvas.setLabel(3, text::kBadLimit);
-        endInOrder(m);
-        return report;
+        result.stop = StopCause::BadLimit;
+        showSearchLabel3(canvas, result);
+        return endInOrder(m, result, began);
     }
 
     m.clearUpTo(m.workingSlot);
@@ -58,26 +63,18 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     m.copyLayer(m.givenSlot, m.workingSlot);
     propagateUntilSettled(m, canvas);
     m.copyLayer(m.answerSlot, m.workingSlot);
+    SearchCounts counts;
     if (m.filledCount < kCells && !hasCellWithoutCandidate(m)) {
-        const auto search = [&](auto check) {
-            ClassicRules rules{check};
-            const SearchCounts counts = searchRounds(m, canvas, rules);
-            report.checks = counts.checks;
-            report.rounds = counts.rounds;
-        };
-        if (options.afterCheck) {
-            search([&](ClassicModel& mm, Canvas& c) {
-                consistencyCheck(mm, c);
-                options.afterCheck(mm);
-            });
-        } else {
-            search(consistencyCheck);
-        }
+        ClassicRules rules{consistencyCheck};
+        counts = searchRounds(m, canvas, rules, settings.afterCheck);
     }
 
     m.abortFlag = 1;
-    outcomeStep(m, canvas, options.files);
-    report.answer = fileCharacters(m, m.answerSlot);
+    const Verdict verdict = outcomeStep(m, settings.files);
+    result = outcomeResult(m, canvas, verdict, kVerdictTexts);
+    result.checks = counts.checks;
+    result.rounds = counts.rounds;
+    result.answer = fileCharacters(m, m.answerSlot);
     if (m.outcomeState == 0) {
         m.clearUpTo(m.workingSlot);
         // Erased first, as the display button does: the values of the last round and the
@@ -96,16 +93,14 @@ RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
             m.copyLayer(m.entrySlot, m.workingSlot);
             m.clearUpTo(m.answerSlot);
             m.tentativeFlag = 1;
-            if (options.files.enabled) {
-                if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
+            if (settings.files.enabled) {
+                if (IoResult r = writePuzzleFile(m); !r) result.error = r.reason;
             }
         } else {
             m.clearUpTo(m.workingSlot);
         }
     }
-    report.seconds = (nowDays() - began) * 86400.0;
-    endInOrder(m);
-    return report;
+    return endInOrder(m, result, began);
 }
 
 }  // namespace ana::classic

@@ -3,7 +3,6 @@
 // puzzle, read the limit, propagate, search with the assumption stack round by round,
 // then the outcome step and the result files. Execute of the worker calls runAnalysis.
 
-#include <functional>
 #include <string>
 
 #include "classic/board_view.h"
@@ -11,27 +10,16 @@
 #include "classic/consistency_check.h"
 #include "classic/result_files.h"
 #include "core/canvas.h"
-#include "core/run_report.h"
+#include "core/run_result.h"
 #include "core/search.h"
 #include "core/shared_value.h"
 
 namespace ana::classic {
 
-namespace text {
-inline constexpr const char* kBadLimit = "上限は0から9999の整数です";
-}
-
-struct RunOptions {
-    FileActions files;
-    // Called after each consistency check, where the abort flag is looked at next; anabatch
-    // presses the abort from here. Without it the search runs the plain check.
-    std::function<void(ClassicModel&)> afterCheck;
-};
-
 // The whole run on the calling thread. The running flag must already be 1; it is 0
 // and the abort flag 1 when this returns, whatever happened.
-RunReport runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText,
-                      const RunOptions& options = {});
+RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitText,
+                      const RunSettings& settings = {});
 
 // The limit box's text as a whole decimal number 0..9999; false otherwise.
 bool parseAssumptionLimit(const std::string& text, int& limit);
@@ -51,7 +39,7 @@ struct ClassicRules {
     void afterAbort(ClassicModel&, Canvas&) {}
     // Never met: the limit is below the stack's capacity, and the run searches only
     // boards where every empty cell has a candidate, so a cell can always be chosen.
-    void stopped(ClassicModel&, Canvas&, StopReason) {}
+    void stopped(ClassicModel&, Canvas&) {}
 };
 
 template <class Check>

@@ -20,7 +20,7 @@ namespace ana::classic {
 class ClassicProgram : public Program {
   public:
     // What a run does; the program runs the analysis, tests may run something shorter.
-    using RunFunction = std::function<RunReport(ClassicModel&, Canvas&, const SharedText&)>;
+    using RunFunction = std::function<RunResult(ClassicModel&, Canvas&, const SharedText&)>;
 
     // The program with a model of its own.
     ClassicProgram(std::string saveFolderRoot, std::string saveFolder)
@@ -44,15 +44,15 @@ class ClassicProgram : public Program {
         return classic::loadChosenFile(m_model, canvas, path);
     }
     IoResult saveRequest(Canvas& canvas) override { return classic::saveRequest(m_model, canvas); }
-    bool analyseRequest(Canvas&) override { return classic::analyseRequest(m_model); }
-    RunReport run(Canvas& canvas) override {
+    IoResult analyseRequest(Canvas&) override {
+        return IoResult{classic::analyseRequest(m_model), {}};
+    }
+    RunResult run(Canvas& canvas) override {
         if (m_run) return m_run(m_model, canvas, m_limit);
-        RunOptions options;
-        options.files = m_settings.files;
-        if (m_settings.afterCheck) {
-            options.afterCheck = [this](ClassicModel&) { m_settings.afterCheck(); };
-        }
-        return runAnalysis(m_model, canvas, m_limit, options);
+        return runAnalysis(m_model, canvas, m_limit, m_settings);
+    }
+    void analyseDuringRun() override {
+        if (m_model.runningFlag == 1) restartClock(m_model);
     }
     void displayRequest(Canvas& canvas) override { classic::displayRequest(m_model, canvas); }
     void abortRequest() override { m_model.abortFlag = 0; }
@@ -65,12 +65,6 @@ class ClassicProgram : public Program {
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
     void setLimitText(const std::string& text) override { m_limit.set(text); }
     FileNote lastFile() const override { return m_model.lastFile.get(); }
-    RunFacts facts() const override {
-        return {m_model.solutionCount,
-                m_model.outcomeState == 0,
-                fileCharacters(m_model, m_model.entrySlot),
-                {}};
-    }
     exact::Puzzle exactPuzzle() const override {
         return exact::boardPuzzle<ClassicVariant>(m_model, Units<ClassicVariant>::table(),
                                                   kClassicUnits);

@@ -26,7 +26,14 @@ namespace ana::classic {
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青はＯＫ";
+inline constexpr const char* kBlueIsRight = "青はＯＫ";
+inline constexpr const char* kBadLimit = "上限は0から9999の整数です";
 }  // namespace text
+
+// ana9x9's texts of its verdicts; its search never fills the stack or misses a cell.
+inline constexpr VerdictTexts kVerdictTexts{.several = text::kSeveralAnswers,
+                                            .assumedAnswer = text::kBlueIsRight,
+                                            .badLimit = text::kBadLimit};
 
 namespace detail {
 
@@ -112,8 +119,8 @@ inline void consistencyCheck(ClassicModel& m, Canvas& canvas) {
             canvas.setFontColour(colour::kCounterRed);
             canvas.textOut(ClassicDrawing::kCounterX, ClassicDrawing::kStatusY,
                            "仮定法" + std::to_string(m.solutionCount) + "回目");
-            stepOnBelowCap(m, canvas, m.solutionCount < m.assumptionLimit - 1,
-                           text::kSeveralAnswers, assumptionCount(m));
+            stepOnBelowCap(m, canvas, m.solutionCount < m.assumptionLimit - 1, kVerdictTexts,
+                           assumptionCount(m));
         });
 }
 

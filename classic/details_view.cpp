@@ -1,6 +1,7 @@
 #include "details_view.h"
 
 #include "classic/board_view.h"
+#include "classic/consistency_check.h"
 #include "classic/propagation.h"
 #include "core/clock.h"
 
@@ -186,7 +187,9 @@ IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
         boxPass(m, canvas, detailsChanged);
     }
     m.copyLayer(m.answerSlot, m.entrySlot);
-    outcomeStep(m, canvas, files);
+    RunResult outcome = searchState(m, kVerdictTexts);
+    outcome.verdict = outcomeStep(m, files);
+    showOutcome(canvas, outcome);
     fullRedraw(m, canvas);
     return {};
 }

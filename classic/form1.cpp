@@ -45,8 +45,7 @@ TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs
 }
 
 void TForm1::Button5Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
+    if (runActive()) return;
     if (ana::IoResult r = m_program.detailsRequest(canvas()); !r) dialogs().message(r.reason);
 }
 

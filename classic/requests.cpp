@@ -74,9 +74,13 @@ IoResult saveRequest(ClassicModel& m, Canvas& canvas) {
     return result;
 }
 
-bool analyseRequest(ClassicModel& m) {
+void restartClock(ClassicModel& m) {
     m.tentativeFlag = 0;
     m.startTime = m.clock();
+}
+
+bool analyseRequest(ClassicModel& m) {
+    restartClock(m);
     if (m.runningFlag != 0) return false;
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.

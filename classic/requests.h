@@ -42,6 +42,8 @@ IoResult saveRequest(ClassicModel& m, Canvas& canvas);
 // during a run. True when a run is to start; the running flag is then already 1, so a
 // run that ends at once cannot leave it up.
 bool analyseRequest(ClassicModel& m);
+// What the analyse button does to a run already active: its clock starts again.
+void restartClock(ClassicModel& m);
 
 // Display: the layers painted again on white cells.
 void displayRequest(ClassicModel& m, Canvas& canvas);

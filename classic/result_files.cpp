@@ -1,5 +1,6 @@
 #include "classic/result_files.h"
 
+#include "classic/consistency_check.h"
 #include "core/alphabet.h"
 #include "core/file_names.h"
 #include "core/outcome.h"
@@ -48,9 +49,8 @@ IoResult writePuzzleFile(ClassicModel& m) {
     return writeCurrentFile(m, puzzleFileName(m), puzzleFileBytes(m));
 }
 
-void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files) {
-    ana::outcomeStep(m, canvas, files,
-                     OutcomeRules{text::kBlueIsRight, false, false, kClassicUnits});
+Verdict outcomeStep(ClassicModel& m, FileActions files) {
+    return ana::outcomeStep(m, files, OutcomeRules{&kVerdictTexts, false, false, kClassicUnits});
 }
 
 }  // namespace ana::classic

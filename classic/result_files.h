@@ -10,13 +10,9 @@
 #include "core/file_io.h"
 #include "core/file_names.h"
 #include "core/outcome.h"
-#include "core/run_report.h"
+#include "core/run_result.h"
 
 namespace ana::classic {
-
-namespace text {
-inline constexpr const char* kBlueIsRight = "青はＯＫ";
-}  // namespace text
 
 // "4829+7+.txt": the values of rows 1 and 2, "仮" when tentative.
 std::string puzzleFileName(const ClassicModel& m);
@@ -32,7 +28,7 @@ std::string puzzleFileBytes(const ClassicModel& m);
 // and the reason.
 IoResult writePuzzleFile(ClassicModel& m);
 
-// Verdict into the labels, and the perfect mark for exactly one complete answer.
-void outcomeStep(ClassicModel& m, Canvas& canvas, FileActions files = {});
+// The verdict, and the perfect mark for exactly one complete answer.
+Verdict outcomeStep(ClassicModel& m, FileActions files = {});
 
 }  // namespace ana::classic

@@ -12,14 +12,10 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 #include "core/outcome.h"
-#include "core/run_report.h"
+#include "core/run_result.h"
 #include "core/search.h"
 
 namespace ana::colour {
-
-namespace text {
-inline constexpr const char* kAssumedAnswer = "青はＯＫ";
-}  // namespace text
 
 // The first empty working cell, rows outer; value 1 first.
 template <class V>
@@ -52,11 +48,7 @@ struct SearchRules {
     void afterAbort(ColourModel<V>&, Canvas&) {}
     // Never met: the push takes any empty cell, and the stack holds more entries than
     // the board has cells.
-    void stopped(ColourModel<V>&, Canvas&, StopReason) {}
-};
-
-struct RunOptions {
-    FileActions files;
+    void stopped(ColourModel<V>&, Canvas&) {}
 };
 
 // Writes the puzzle file; set by the program (the file format lives beside the window),
@@ -68,12 +60,25 @@ using PuzzleWriter = IoResult (*)(ColourModel<V>&);
 // running flag must be 1; it is 0 and the abort flag 1 when this returns, after the
 // outcome, the redraw and the files.
 template <class V, class Check = void (*)(ColourModel<V>&, Canvas&)>
-RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, Check check,
-                      const RunOptions& options = {}) {
+RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, Check check,
+                      const RunSettings& settings = {}) {
     constexpr int cells = V::kSide * V::kSide;
-    RunReport report;
+    RunResult report;
+    report.texts = &kVerdictTexts;
+    SearchCounts counts;
     const double began = nowDays();
+    // A layer as file characters, row by row.
+    const auto characters = [&](int slot) {
+        std::string s;
+        for (int r = 1; r <= V::kSide; ++r) {
+            for (int c = 1; c <= V::kSide; ++c) s += symbolCharacter(m.at(c, r, slot), V::kSide);
+        }
+        return s;
+    };
     auto end = [&] {
+        report.checks = counts.checks;
+        report.rounds = counts.rounds;
+        report.entry = characters(m.entrySlot);
         report.seconds = (nowDays() - began) * 86400.0;
         m.abortFlag = 1;
         m.runningFlag = 0;
@@ -81,7 +86,7 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     };
     statusReset(m, canvas);
     whiteOut(m, canvas);
-    if (options.files.enabled) {
+    if (settings.files.enabled) {
         if (IoResult r = write(m); !r) {
             report.error = r.reason;
             return end();
@@ -90,6 +95,7 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     m.dirtyFlag = 0;
     m.solutionCount = 0;
     m.outcomeState = 2;
+    m.stopCause = StopCause::None;
     m.clearUpTo(m.workingSlot);
     m.copyLayer(m.workingSlot, m.entrySlot);
     propagateUntilSettled(m);
@@ -97,25 +103,19 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     if constexpr (V::kProgram.clockFromSearch) m.startTime = m.clock();
     if (m.filledCount < cells && !hasCellWithoutValue(m)) {
         SearchRules<V, Check> rules{check};
-        const SearchCounts counts = searchRounds(m, canvas, rules);
-        report.checks = counts.checks;
-        report.rounds = counts.rounds;
+        counts = searchRounds(m, canvas, rules, settings.afterCheck);
     }
     m.finishedFlag = 1;
     m.abortFlag = 1;
 
     // An aborted search has not shown that the answer it found is the only one.
-    const OutcomeRules outcome{text::kAssumedAnswer, true, false, 0};
+    const OutcomeRules outcome{&kVerdictTexts, true, false, 0};
     bool solved = false;
-    outcomeStep(m, canvas, options.files, outcome,
-                [&](int slot) { return solved = !breaksRules(m, slot, readRules(m)); });
-    report.answer.clear();
-    for (int r = 1; r <= V::kSide; ++r) {
-        for (int c = 1; c <= V::kSide; ++c) {
-            const int v = m.at(c, r, m.answerSlot);
-            report.answer += symbolCharacter(v, V::kSide);
-        }
-    }
+    const Verdict verdict = outcomeStep(m, settings.files, outcome, [&](int slot) {
+        return solved = !breaksRules(m, slot, readRules(m));
+    });
+    report = outcomeResult(m, canvas, verdict, kVerdictTexts);
+    report.answer = characters(m.answerSlot);
     if (m.outcomeState == 0) {
         m.clearUpTo(m.workingSlot);
         fullRedraw(m, canvas);
@@ -130,7 +130,7 @@ RunReport runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     if (!oneAnswer) {
         m.copyLayer(m.entrySlot, m.workingSlot);
         m.tentativeFlag = 1;
-        if (options.files.enabled) {
+        if (settings.files.enabled) {
             if (IoResult r = write(m); !r) report.error = r.reason;
         }
     }

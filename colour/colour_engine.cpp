@@ -4,14 +4,14 @@
 namespace ana::colour {
 
 template <class V>
-RunReport analyse(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write,
-                  const RunOptions& options) {
-    return runAnalysis(m, canvas, write, &consistencyCheck<V>, options);
+RunResult analyse(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write,
+                  const RunSettings& settings) {
+    return runAnalysis(m, canvas, write, &consistencyCheck<V>, settings);
 }
 
-template RunReport analyse(ColourModel<Colour9>&, Canvas&, PuzzleWriter<Colour9>,
-                           const RunOptions&);
-template RunReport analyse(ColourModel<Colour12>&, Canvas&, PuzzleWriter<Colour12>,
-                           const RunOptions&);
+template RunResult analyse(ColourModel<Colour9>&, Canvas&, PuzzleWriter<Colour9>,
+                           const RunSettings&);
+template RunResult analyse(ColourModel<Colour12>&, Canvas&, PuzzleWriter<Colour12>,
+                           const RunSettings&);
 
 }  // namespace ana::colour

@@ -8,12 +8,12 @@ namespace ana::colour {
 
 // The run with the program's own check. The running flag must already be 1.
 template <class V>
-RunReport analyse(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write,
-                  const RunOptions& options = {});
+RunResult analyse(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write,
+                  const RunSettings& settings = {});
 
-extern template RunReport analyse(ColourModel<Colour9>&, Canvas&, PuzzleWriter<Colour9>,
-                                  const RunOptions&);
-extern template RunReport analyse(ColourModel<Colour12>&, Canvas&, PuzzleWriter<Colour12>,
-                                  const RunOptions&);
+extern template RunResult analyse(ColourModel<Colour9>&, Canvas&, PuzzleWriter<Colour9>,
+                                  const RunSettings&);
+extern template RunResult analyse(ColourModel<Colour12>&, Canvas&, PuzzleWriter<Colour12>,
+                                  const RunSettings&);
 
 }  // namespace ana::colour

@@ -80,22 +80,14 @@ class ProgramOf : public ColourProgram {
         return r;
     }
     IoResult saveRequest(Canvas& canvas) override { return colour::saveRequest(m_model, canvas); }
-    bool analyseRequest(Canvas& canvas) override {
-        const bool start = colour::analyseRequest(m_model, canvas);
+    IoResult analyseRequest(Canvas& canvas) override {
+        IoResult start = colour::analyseRequest(m_model, canvas);
         // The button's checks counted the colours; the counters show what they counted.
         showColourCounts(canvas);
         return start;
     }
-    RunReport run(Canvas& canvas) override {
-        RunOptions options;
-        options.files = m_settings.files;
-        if (!m_settings.afterCheck)
-            return analyse<V>(m_model, canvas, &writePuzzleFile<V>, options);
-        const auto check = [this](ColourModel<V>& m, Canvas& c) {
-            consistencyCheck<V>(m, c);
-            m_settings.afterCheck();
-        };
-        return runAnalysis(m_model, canvas, &writePuzzleFile<V>, check, options);
+    RunResult run(Canvas& canvas) override {
+        return analyse<V>(m_model, canvas, &writePuzzleFile<V>, m_settings);
     }
     void displayRequest(Canvas& canvas) override {
         if (m_model.runningFlag == 1) return;
@@ -117,15 +109,6 @@ class ProgramOf : public ColourProgram {
 
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
     FileNote lastFile() const override { return m_model.lastFile.get(); }
-    RunFacts facts() const override {
-        std::string entry;
-        for (int r = 1; r <= V::kSide; ++r) {
-            for (int c = 1; c <= V::kSide; ++c) {
-                entry += fileCharacter<V>(m_model.at(c, r, m_model.entrySlot));
-            }
-        }
-        return {m_model.solutionCount, m_model.outcomeState == 0, entry, {}};
-    }
     // Under 偶数奇数 an even cell takes even values and an odd cell odd ones, as the
     // check's parity table says; a cell of another colour has no parity rule.
     exact::Puzzle exactPuzzle() const override {

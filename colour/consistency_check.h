@@ -26,7 +26,13 @@ namespace ana::colour {
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青・緑はＯＫ";
+inline constexpr const char* kAssumedAnswer = "青はＯＫ";
 }  // namespace text
+
+// The colour programs' texts of their verdicts; their push always finds a cell and their
+// stack holds more entries than a board has cells.
+inline constexpr VerdictTexts kVerdictTexts{.several = text::kSeveralAnswers,
+                                            .assumedAnswer = text::kAssumedAnswer};
 
 // The first four assumed values as decimal digits; in ana12c a value of 10..12 adds two
 // digits' worth (12, 3, 10, 5 read 12405).
@@ -637,7 +643,7 @@ void countedSolution(ColourModel<V>& m, Canvas& canvas) {
     canvas.setBrushColour(colour::kWhite);  // the status line, as the elapsed time
     canvas.textOut(ColourDrawing::kCounterX, ColourDrawing::kStatusY,
                    "仮定法" + std::to_string(m.solutionCount) + "回目");
-    stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap, text::kSeveralAnswers,
+    stepOnBelowCap(m, canvas, m.solutionCount < V::kProgram.solutionCap, kVerdictTexts,
                    assumptionCount(m));
 }
 

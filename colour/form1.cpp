@@ -70,8 +70,9 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
             "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     }
 
-    connectClicks(this, {{"Button1", &TForm1::Button1Click}, {"Button5", &TForm1::Button5Click}});
-    connectClicks<platform::ProgramForm>(this, {{"Button2", &TForm1::Button2Click},
+    connectClicks(this, {{"Button5", &TForm1::Button5Click}});
+    connectClicks<platform::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
+                                                {"Button2", &TForm1::Button2Click},
                                                 {"Button3", &TForm1::Button3Click},
                                                 {"Button4", &TForm1::Button4Click},
                                                 {"Button6", &TForm1::Button6Click}});
@@ -101,8 +102,6 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    m_program.closeRequest();
-    joinWorker();
     m_program.setGenreChooser({});
 }
 
@@ -130,18 +129,11 @@ void TForm1::setRunControlsEnabled(bool enabled) {
     for (const char* name : {"CheckBox1", "CheckBox2"}) control(name)->setEnabled(enabled);
 }
 
-void TForm1::Button1Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
-    platform::ProgramForm::Button1Click();  // a refusal's message is in Label3
-}
-
 void TForm1::runStarted() { setRunControlsEnabled(false); }
 
-void TForm1::runEnded(const std::string& error) {
-    joinWorker();
+void TForm1::runEnded(const ana::RunResult& result) {
     setRunControlsEnabled(true);
-    platform::ProgramForm::runEnded(error);
+    platform::ProgramForm::runEnded(result);
 }
 
 void TForm1::loadStarts() { m_loading = true; }

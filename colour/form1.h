@@ -31,7 +31,6 @@ class TForm1 : public platform::ProgramForm {
     ~TForm1() override;
 
     ana::colour::ColourProgram& program() { return m_program; }
-    void Button1Click();  // analyse
     void Button5Click();  // the activation message
     void FormClick(QPoint clientPos) override;
 
@@ -42,7 +41,7 @@ class TForm1 : public platform::ProgramForm {
     void loadStarts() override;
     void loadEnded() override;
     void runStarted() override;
-    void runEnded(const std::string& error) override;
+    void runEnded(const ana::RunResult& result) override;
 
   private:
     QRadioButton* genreButton(ana::Genre g) const;

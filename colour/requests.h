@@ -101,11 +101,11 @@ IoResult saveRequest(ColourModel<V>& m, Canvas& canvas) {
 }
 
 // Analyse, before the worker: the resets, then the checks of the colours; a refusal's
-// message goes to Label3. True when a run is to start; the running flag is then 1, set
-// before the worker starts.
+// message is its reason and goes to Label3. Good when a run is to start; the running flag
+// is then 1, set before the worker starts.
 template <class V>
-bool analyseRequest(ColourModel<V>& m, Canvas& canvas) {
-    if (m.runningFlag == 1) return false;
+IoResult analyseRequest(ColourModel<V>& m, Canvas& canvas) {
+    if (m.runningFlag == 1) return {false, {}};
     m.changedFlag = 2;
     m.outcomeState = 2;
     m.filledCount = 0;
@@ -113,14 +113,14 @@ bool analyseRequest(ColourModel<V>& m, Canvas& canvas) {
     m.tentativeFlag = 0;
     if (const auto fault = analyseChecks(m)) {
         canvas.setLabel(3, *fault);
-        return false;
+        return {false, *fault};
     }
     if constexpr (!V::kProgram.clockFromSearch) m.startTime = m.clock();
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
     m.abortFlag = 1;
     m.runningFlag = 1;
-    return true;
+    return {};
 }
 
 }  // namespace ana::colour

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "run_result.h"
 #include "shared_value.h"
 #include "units.h"
 #include "variant.h"
@@ -147,6 +148,8 @@ class BoardModel {
     int stackTop = 0;
     std::array<int32_t, V::kStackCapacity> stack{};
     int solutionCount = 0;
+    StopCause stopCause = StopCause::None;  // why the search stopped, set with outcome 0
+    long long assumptionsAtStop = 0;        // the assumption count at the solution limit
     int advancedFlag = 0;
     std::atomic<double> startTime{0};  // days; a second analyse press restarts the clock
     double currentTime = 0;

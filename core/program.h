@@ -15,7 +15,7 @@
 #include "core/canvas.h"
 #include "core/file_io.h"
 #include "core/puzzle_text.h"
-#include "core/run_report.h"
+#include "core/run_result.h"
 #include "core/shared_value.h"
 
 namespace ana {
@@ -25,25 +25,6 @@ struct Puzzle;  // exact/exact_verdict.h
 }
 
 enum class Family { Classic, Large, Colour };
-
-// What a run does besides analysing. The windows keep the defaults; anabatch sets them.
-struct RunSettings {
-    FileActions files;
-    // The large family: break files even when no other file is written.
-    bool breakFiles = false;
-    // Called on the worker after each consistency check, where the abort flag is looked
-    // at next; anabatch presses the abort from here. Without it the run keeps its plain
-    // check.
-    std::function<void()> afterCheck;
-};
-
-// What a run leaves in the model that anabatch reports besides the labels.
-struct RunFacts {
-    int solutionCount = 0;
-    bool stopped = false;   // the outcome state is 0
-    std::string entry;      // the entry layer in file characters, row by row
-    std::string breakFile;  // the break file the run wrote last, if any
-};
 
 class Program {
   public:
@@ -57,11 +38,16 @@ class Program {
     virtual void emptyBoardForLoad(Canvas& canvas) = 0;
     virtual IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) = 0;
     virtual IoResult saveRequest(Canvas& canvas) = 0;
-    // True when a run is to start (the running flag is then 1). A refusal's message, where
-    // the program has one, is in Label3.
-    virtual bool analyseRequest(Canvas& canvas) = 0;
+    // Good when a run is to start (the running flag is then 1). A refusal's message,
+    // where the program has one, is its reason and is in Label3.
+    virtual IoResult analyseRequest(Canvas& canvas) = 0;
     // The run, on the worker.
-    virtual RunReport run(Canvas& canvas) = 0;
+    virtual RunResult run(Canvas& canvas) = 0;
+    // The analyse button pressed again while the run is active; the run goes on.
+    virtual void analyseDuringRun() {}
+    // Where a run tells, on the worker, what the user must know while it goes on (a break
+    // file that could not be written); none: the run's result says it.
+    virtual void setRunMessageSink(std::function<void(const std::string&)> sink) { (void)sink; }
     virtual void displayRequest(Canvas& canvas) = 0;
     virtual void abortRequest() = 0;
     // Closing the window: a run stops at its next check.
@@ -71,7 +57,6 @@ class Program {
     virtual void setRunSettings(RunSettings settings) = 0;
     // ana9x9's limit box as the worker reads it; the other programs have none.
     virtual void setLimitText(const std::string& text) { (void)text; }
-    virtual RunFacts facts() const = 0;
     // The last file written into the save folder or renamed by a verdict; safe to ask
     // during a run, which writes break files.
     virtual FileNote lastFile() const = 0;

@@ -11,20 +11,16 @@
 //   void afterFirstPush(Model&, Canvas&)          drawing after the first assumption
 //   void roundStart(Model&, Canvas&)              drawing at the start of every round
 //   void afterAbort(Model&, Canvas&)              what an abort leaves behind
-//   void stopped(Model&, Canvas&, StopReason)     the reason for a stop without a verdict
+//   void stopped(Model&, Canvas&)                  drawing at a stop without a verdict
 //   static constexpr bool kLeaveAtAbort           leave the round at once when aborted
 
 #include "assumption_stack.h"
 #include "board_model.h"
 #include "canvas.h"
+#include "run_result.h"
 #include "solutions.h"
 
 namespace ana {
-
-enum class StopReason {
-    StackFull,  // a push found every stack position in use
-    NoCell,     // no assumption cell could be chosen on an incomplete board
-};
 
 struct SearchCounts {
     long long checks = 0;
@@ -84,7 +80,8 @@ bool pushNext(Model& m, Canvas& canvas, Rules& rules) {
     if (pushed == PushResult::Pushed) return true;
     if (pushed == PushResult::Full) {
         m.outcomeState = 0;
-        rules.stopped(m, canvas, StopReason::StackFull);
+        m.stopCause = StopCause::StackFull;
+        rules.stopped(m, canvas);
         return false;
     }
     // Nothing to choose. A complete board is the normal end of a branch; an incomplete
@@ -92,15 +89,18 @@ bool pushNext(Model& m, Canvas& canvas, Rules& rules) {
     // run as if the puzzle had no solution.
     if (m.countValues(m.workingSlot) == Model::kCells) return true;
     m.outcomeState = 0;
-    rules.stopped(m, canvas, StopReason::NoCell);
+    m.stopCause = StopCause::NoCell;
+    rules.stopped(m, canvas);
     return false;
 }
 
 }  // namespace detail
 
-// The rounds themselves; a resumed search enters here.
+// The rounds themselves; a resumed search enters here. afterCheck, where given, is called
+// after every check, before the abort is looked at.
 template <class Model, class Rules>
-SearchCounts continueRounds(Model& m, Canvas& canvas, Rules& rules, SearchCounts counts = {}) {
+SearchCounts continueRounds(Model& m, Canvas& canvas, Rules& rules,
+                            const AfterCheck& afterCheck = {}, SearchCounts counts = {}) {
     while (m.stackTop >= 2) {
         ++counts.rounds;
         m.changedFlag = 2;
@@ -112,11 +112,13 @@ SearchCounts continueRounds(Model& m, Canvas& canvas, Rules& rules, SearchCounts
             const int solutionsBefore = m.solutionCount;
             rules.check(m, canvas);
             ++counts.checks;
+            if (afterCheck) afterCheck();
             // A check that counted a solution and left the outcome at 0 met the stop rule.
             // Checking again would count the same board a second time.
             const bool stopRule = m.solutionCount > solutionsBefore && m.outcomeState == 0;
             if (m.abortFlag == 0) {
                 m.outcomeState = 0;
+                if (m.stopCause == StopCause::None) m.stopCause = StopCause::Aborted;
                 rules.afterAbort(m, canvas);
                 if (Rules::kLeaveAtAbort) return counts;
             }
@@ -131,7 +133,8 @@ SearchCounts continueRounds(Model& m, Canvas& canvas, Rules& rules, SearchCounts
 
 // The search rounds from the working layer. The run reads the outcome from the model.
 template <class Model, class Rules>
-SearchCounts searchRounds(Model& m, Canvas& canvas, Rules& rules) {
+SearchCounts searchRounds(Model& m, Canvas& canvas, Rules& rules,
+                          const AfterCheck& afterCheck = {}) {
     SearchCounts counts;
     m.copyLayer(m.baseSlot, m.workingSlot);
     m.copyLayer(m.checkpointSlot, m.workingSlot);
@@ -139,7 +142,7 @@ SearchCounts searchRounds(Model& m, Canvas& canvas, Rules& rules) {
     m.stackTop = 1;
     if (!detail::pushNext(m, canvas, rules)) return counts;
     rules.afterFirstPush(m, canvas);
-    return continueRounds(m, canvas, rules, counts);
+    return continueRounds(m, canvas, rules, afterCheck, counts);
 }
 
 }  // namespace ana

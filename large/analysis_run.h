@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/outcome.h"
-#include "core/run_report.h"
+#include "core/run_result.h"
 #include "core/search.h"
 #include "core/solutions.h"
 #include "large/board_view.h"
@@ -17,11 +17,6 @@
 #include "large/puzzle_file.h"
 
 namespace ana::large {
-
-namespace text {
-inline constexpr const char* kStackFull = "仮定が多すぎるため打ち切り";
-inline constexpr const char* kNoCell = "仮定するマスがないため打ち切り";
-}  // namespace text
 
 // ana28's choice of the next assumption cell: among the units of the smallest weight
 // not yet searched in vain, the first cell with the most exclusions.
@@ -101,8 +96,8 @@ struct LargeRules {
         if (!m.writesBreakFiles) return;
         if (IoResult r = writeBreakFile(m, canvas); !r) noteBreakError(m, r.reason);
     }
-    void stopped(LargeModel<V>&, Canvas& canvas, StopReason why) {
-        canvas.setLabel(4, why == StopReason::StackFull ? text::kStackFull : text::kNoCell);
+    void stopped(LargeModel<V>& m, Canvas& canvas) {
+        showSearchLabel4(canvas, searchState(m, kVerdictTexts));
     }
 };
 
@@ -115,27 +110,28 @@ ProgramRules<V> programRules() {
     return ProgramRules<V>{consistencyCheck<V>};
 }
 
-struct RunOptions {
-    FileActions files;
-    bool breakFiles = false;  // break files even when no other file is written
-};
-
 // The whole run on the calling thread. The running flag must already be 1; it is 0 and
 // the abort flag 1 when this returns, whatever happened.
 template <class V, class Rules>
-RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
-                      const RunOptions& options = {}) {
+RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
+                      const RunSettings& settings = {}) {
     constexpr int cells = V::kSide * V::kSide;
-    RunReport report;
+    RunResult report;
+    report.texts = &kVerdictTexts;
+    SearchCounts counts;
     const double began = nowDays();
     auto save = [&] {
-        if (!options.files.enabled || !report.error.empty()) return;
+        if (!settings.files.enabled || !report.error.empty()) return;
         if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
     };
     auto endInOrder = [&] {
         // A break file's failure was shown when it happened where someone was told.
         if (report.error.empty() && !m.tellBreakError) report.error = m.breakError;
         m.resumable = false;
+        report.checks = counts.checks;
+        report.rounds = counts.rounds;
+        report.entry = fileCharacters(m, m.entrySlot);
+        report.breakFile = m.currentBreakFile;
         report.seconds = (nowDays() - began) * 86400.0;
         m.abortFlag = 1;
         m.runningFlag = 0;
@@ -143,24 +139,23 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     };
 
     m.breakError.clear();
-    m.writesBreakFiles = options.files.enabled || options.breakFiles;
+    m.stopCause = StopCause::None;
+    m.writesBreakFiles = settings.files.enabled || settings.breakFiles;
     if (m.resumable && namesBreakFile(m.currentFileName)) {
         // The search loaded from a break file goes on exactly where it stood: the stack
         // as it was, on the board of the first phase (the checkpoint may hold deductions
         // of entries a backtrack has removed since), the checks settling it again; a
         // solution it had just counted is stepped past, never counted twice, and the
         // labels say what they said when it stopped.
-        if (m.solutionCount >= 2) canvas.setLabel(3, text::kSeveralAnswers);
+        if (m.solutionCount >= 2) showSearchLabel3(canvas, searchState(m, kVerdictTexts));
         if (m.solutionCount >= kSolutionCap) {
-            stepOnBelowCap(m, canvas, false, text::kSeveralAnswers, assumptionCount(m));
+            stepOnBelowCap(m, canvas, false, kVerdictTexts, assumptionCount(m));
         } else if (m.stackTop >= 2 && atCountedSolution(m)) {
-            stepOnBelowCap(m, canvas, true, text::kSeveralAnswers, assumptionCount(m));
+            stepOnBelowCap(m, canvas, true, kVerdictTexts, assumptionCount(m));
         }
         if (m.outcomeState == 2) {
             m.copyLayer(m.checkpointSlot, m.baseSlot);
-            const SearchCounts counts = continueRounds(m, canvas, rules);
-            report.checks = counts.checks;
-            report.rounds = counts.rounds;
+            counts = continueRounds(m, canvas, rules, settings.afterCheck);
         }
     } else {
         // Written before the white-out, so a write that fails leaves the puzzle and its
@@ -178,14 +173,13 @@ RunReport runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         // A cell the first phase left without a value to take means no solution; the search
         // would never choose it and could repeat its rounds forever.
         if (m.filledCount < cells && !hasCellWithoutCandidate(m)) {
-            const SearchCounts counts = searchRounds(m, canvas, rules);
-            report.checks = counts.checks;
-            report.rounds = counts.rounds;
+            counts = searchRounds(m, canvas, rules, settings.afterCheck);
         }
     }
     m.abortFlag = 1;  // an abort that came too late to be seen is dropped
-    outcomeStep(m, canvas, options.files,
-                OutcomeRules{ana::text::kBlueIsTheAnswer, true, true, m.unitsInForce()});
+    const Verdict verdict =
+        outcomeStep(m, settings.files, OutcomeRules{&kVerdictTexts, true, true, m.unitsInForce()});
+    report = outcomeResult(m, canvas, verdict, kVerdictTexts);
     report.answer = fileCharacters(m, m.answerSlot);
     // The last progress display draws even within the second of the one before: the
     // list and the counter show the run as it ended, not as it stood a moment earlier.

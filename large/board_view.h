@@ -10,6 +10,8 @@
 #include "core/assumption_stack.h"
 #include "core/canvas.h"
 #include "core/file_io.h"
+#include "core/run_result.h"
+#include "core/verdict_labels.h"
 #include "large/large_model.h"
 
 namespace ana::large {
@@ -24,7 +26,15 @@ constexpr Colour kAnswer = 0xEE2222;     // #2222EE
 
 namespace text {
 inline constexpr const char* kSeveralAnswers = "赤色はＮＧ：青・緑はＯＫ";
+inline constexpr const char* kStackFull = "仮定が多すぎるため打ち切り";
+inline constexpr const char* kNoCell = "仮定するマスがないため打ち切り";
 }  // namespace text
+
+// The large programs' texts of their verdicts.
+inline constexpr VerdictTexts kVerdictTexts{.several = text::kSeveralAnswers,
+                                            .assumedAnswer = ana::text::kBlueIsTheAnswer,
+                                            .stackFull = text::kStackFull,
+                                            .noCell = text::kNoCell};
 
 inline std::string counterText(int solutions) {
     return "仮定法" + std::to_string(solutions) + "回目";

@@ -165,7 +165,7 @@ void checkWith(LargeModel<V>& m, Canvas& canvas, Deduce&& deduceAndScan) {
             canvas.setFontColour(colour::kCounter);
             canvas.textOut(V::kDrawing.kCounterX, V::kDrawing.statusY,
                            counterText(m.solutionCount));
-            stepOnBelowCap(m, canvas, m.solutionCount < kSolutionCap, text::kSeveralAnswers,
+            stepOnBelowCap(m, canvas, m.solutionCount < kSolutionCap, kVerdictTexts,
                            assumptionCount(m));
         });
 }

@@ -35,12 +35,6 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
                                                 {"Button3", &TForm1::Button3Click},
                                                 {"Button4", &TForm1::Button4Click},
                                                 {"Button6", &TForm1::Button6Click}});
-    // A break file that cannot be written is told at once: the run goes on, and the user
-    // may free the disk before the next one.
-    m_program.setBreakErrorSink([this](const std::string& why) {
-        QMetaObject::invokeMethod(
-            this, [this, why] { this->dialogs().message(why); }, Qt::QueuedConnection);
-    });
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
@@ -49,13 +43,6 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
             }
         });
     }
-}
-
-TForm1::~TForm1() {
-    // The sink goes only once no run can call it.
-    m_program.closeRequest();
-    joinWorker();
-    m_program.setBreakErrorSink({});
 }
 
 // A load may set the diagonal option from its file's header.
@@ -71,9 +58,9 @@ void TForm1::runStarted() {
     if (auto* box = control<QCheckBox>("CheckBox1")) box->setEnabled(false);
 }
 
-void TForm1::runEnded(const std::string& error) {
+void TForm1::runEnded(const ana::RunResult& result) {
     if (auto* box = control<QCheckBox>("CheckBox1")) box->setEnabled(true);
-    platform::ProgramForm::runEnded(error);
+    platform::ProgramForm::runEnded(result);
 }
 
 }  // namespace large

@@ -23,14 +23,13 @@ class TForm1 : public platform::ProgramForm {
   public:
     TForm1(ana::large::LargeProgram& program, const layout::Window& table,
            platform::Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm1() override;
 
     ana::large::LargeProgram& program() { return m_program; }
 
   protected:
     void loadEnded() override;
     void runStarted() override;
-    void runEnded(const std::string& error) override;
+    void runEnded(const ana::RunResult& result) override;
 
   private:
     ana::large::LargeProgram& m_program;

@@ -9,7 +9,7 @@ namespace ana::large {
 
 // The four runs, compiled once in large_engine.cpp.
 #define ANA_LARGE_RUN(V) \
-    template RunReport runAnalysis(LargeModel<V>&, Canvas&, ProgramRules<V>&, const RunOptions&)
+    template RunResult runAnalysis(LargeModel<V>&, Canvas&, ProgramRules<V>&, const RunSettings&)
 extern ANA_LARGE_RUN(Large15);
 extern ANA_LARGE_RUN(Large16);
 extern ANA_LARGE_RUN(Large25);

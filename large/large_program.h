@@ -24,8 +24,6 @@ class LargeProgram : public Program {
     // next analyse starts afresh.
     virtual bool setDiagonalOption(bool on) = 0;
     virtual bool diagonalOption() const = 0;
-    // Told, on the worker, of a break file that could not be written while the run goes on.
-    virtual void setBreakErrorSink(std::function<void(const std::string&)> sink) = 0;
 };
 
 template <class V>
@@ -46,21 +44,12 @@ class LargeProgramOf : public LargeProgram {
         return large::loadChosenFile(m_model, canvas, path);
     }
     IoResult saveRequest(Canvas& canvas) override { return large::saveRequest(m_model, canvas); }
-    bool analyseRequest(Canvas&) override { return large::analyseRequest(m_model); }
-    RunReport run(Canvas& canvas) override {
-        RunOptions options;
-        options.files = m_settings.files;
-        options.breakFiles = m_settings.breakFiles;
-        if (!m_settings.afterCheck) {
-            auto rules = programRules<V>();
-            return runAnalysis(m_model, canvas, rules, options);
-        }
-        LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
-            [this](LargeModel<V>& m, Canvas& c) {
-                consistencyCheck(m, c);
-                m_settings.afterCheck();
-            }};
-        return runAnalysis(m_model, canvas, rules, options);
+    IoResult analyseRequest(Canvas&) override {
+        return IoResult{large::analyseRequest(m_model), {}};
+    }
+    RunResult run(Canvas& canvas) override {
+        auto rules = programRules<V>();
+        return runAnalysis(m_model, canvas, rules, m_settings);
     }
     void displayRequest(Canvas& canvas) override { large::displayRequest(m_model, canvas); }
     void abortRequest() override { large::abortRequest(m_model); }
@@ -81,16 +70,16 @@ class LargeProgramOf : public LargeProgram {
         }
         return dropped;
     }
-    void setBreakErrorSink(std::function<void(const std::string&)> sink) override {
+    // A break file that could not be written while the run goes on.
+    void setRunMessageSink(std::function<void(const std::string&)> sink) override {
         m_model.tellBreakError = std::move(sink);
+    }
+    void analyseDuringRun() override {
+        if (m_model.runningFlag == 1) restartClock(m_model);
     }
     bool diagonalOption() const override { return m_model.diagonalOption; }
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
     FileNote lastFile() const override { return m_model.lastFile.get(); }
-    RunFacts facts() const override {
-        return {m_model.solutionCount, m_model.outcomeState == 0,
-                fileCharacters(m_model, m_model.entrySlot), m_model.currentBreakFile};
-    }
     exact::Puzzle exactPuzzle() const override {
         return exact::boardPuzzle<V>(m_model, Units<V>::table(), m_model.unitsInForce());
     }

@@ -135,10 +135,15 @@ IoResult saveRequest(LargeModel<V>& m, Canvas& canvas) {
 // during a run. True when a run is to start; the running flag is then already 1 and the
 // abort armed.
 template <class V>
-bool analyseRequest(LargeModel<V>& m) {
+void restartClock(LargeModel<V>& m) {
     m.analysedFlag = 1;
     m.tentativeFlag = 0;
     m.startTime = m.clock();
+}
+
+template <class V>
+bool analyseRequest(LargeModel<V>& m) {
+    restartClock(m);
     // During a run the worker owns the clock's other fields: it takes the new start at
     // its next progress display.
     if (m.runningFlag != 0) return false;

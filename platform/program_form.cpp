@@ -40,6 +40,12 @@ ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramW
     addControl({ControlKind::Label, "FileLine", 6, window.clientSize.height() + 2,
                 window.clientSize.width() - 12, kFileStrip - 4, "", 12});
     m_fileTimer.setInterval(500);
+    // What a run must tell while it goes on is told at once: the user may free the disk
+    // before the next break file.
+    m_program.setRunMessageSink([this](const std::string& why) {
+        QMetaObject::invokeMethod(
+            this, [this, why] { m_dialogs.message(why); }, Qt::QueuedConnection);
+    });
     connect(&m_fileTimer, &QTimer::timeout, this, [this] { showFileLine(); });
     // The first load opens inside the save folder, not in a folder above it.
     if (!program.saveFolder().empty()) QDir().mkpath(QString::fromStdString(program.saveFolder()));
@@ -67,30 +73,39 @@ ProgramForm::~ProgramForm() {
     m_exact.stop();
     m_program.closeRequest();
     m_worker.reset();  // joins
+    // Only now can no run call it.
+    m_program.setRunMessageSink({});
 }
 
-void ProgramForm::joinWorker() {
-    if (m_worker) m_worker->join();
+void ProgramForm::waitForRun() {
+    if (m_worker) finishRun(m_runNumber);
+}
+
+void ProgramForm::finishRun(unsigned run) {
+    if (!m_worker || run != m_runNumber) return;
+    m_worker->join();
+    m_lastRun = m_worker->result();
+    m_worker.reset();
+    m_fileTimer.stop();
+    showFileLine();
+    runEnded(m_lastRun);
 }
 
 void ProgramForm::Button1Click() {
-    // A program that refuses the run says why on the board (a run already active
-    // restarts only the clock).
+    // A press during a run goes on with it: ana9x9 and the large boards restart its clock.
+    if (runActive()) {
+        m_program.analyseDuringRun();
+        return;
+    }
+    // A program that refuses the run says why on the board.
     if (!m_program.analyseRequest(canvas())) return;
     m_runPuzzle = m_program.copyText();
     startExactVerdict();
-    // The previous worker may still be drawing its outcome after lowering the flag.
-    m_worker.reset();
-    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this](const ana::RunReport& r) {
+    const unsigned run = ++m_runNumber;
+    m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this, run] {
         // On the user-interface thread; dropped if the window is gone.
         QMetaObject::invokeMethod(
-            this,
-            [this, error = r.error] {
-                m_fileTimer.stop();
-                showFileLine();
-                runEnded(error);
-            },
-            Qt::QueuedConnection);
+            this, [this, run] { finishRun(run); }, Qt::QueuedConnection);
     });
     // A long run writes break files as it goes.
     m_fileTimer.start();
@@ -123,13 +138,12 @@ void ProgramForm::showExactLine(const std::string& text) {
     if (auto* label = control<QLabel>("ExactLine")) label->setText(QString::fromStdString(text));
 }
 
-void ProgramForm::runEnded(const std::string& error) {
-    if (!error.empty()) m_dialogs.message(error);
+void ProgramForm::runEnded(const ana::RunResult& result) {
+    if (!result.error.empty()) m_dialogs.message(result.error);
 }
 
 void ProgramForm::Button2Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
+    if (runActive()) return;
     const ana::IoResult r = m_program.saveRequest(canvas());
     showFileLine();
     if (!r) m_dialogs.message(r.reason);
@@ -138,8 +152,7 @@ void ProgramForm::Button2Click() {
 // The dialog comes first: a cancelled load leaves the board, its edits and the dirty
 // flag as they were.
 void ProgramForm::Button3Click() {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
+    if (runActive()) return;
     const auto chosen = m_dialogs.openFile(m_program.saveFolder(), m_openFilter);
     if (!chosen) return;
     forgetExactVerdict();
@@ -151,9 +164,7 @@ void ProgramForm::Button3Click() {
 }
 
 void ProgramForm::Button4Click() {
-    if (m_program.runningFlag() == 1) return;
-    // A finished run may still be drawing its outcome after lowering the flag.
-    joinWorker();
+    if (runActive()) return;
     m_program.displayRequest(canvas());
 }
 
@@ -166,13 +177,11 @@ void ProgramForm::Button6Click() {
 void ProgramForm::FormClick(QPoint clientPos) {
     // A run owns the model and the program lets only the palette act, which leaves the
     // puzzle as it is: nothing of the model is read here while the worker writes it.
-    if (m_program.runningFlag() == 1) {
+    if (runActive()) {
         m_program.click(canvas(), clientPos.x(), clientPos.y());
         return;
     }
-    // A finished run may still be drawing its outcome after lowering the flag.
-    joinWorker();
-    const std::string before = m_program.facts().entry;
+    const std::vector<int> before = m_program.entryValues();
     m_program.click(canvas(), clientPos.x(), clientPos.y());
     puzzleChanged(before);
     // The keyboard goes on from the cell clicked.
@@ -186,21 +195,20 @@ void ProgramForm::FormClick(QPoint clientPos) {
     }
 }
 
-void ProgramForm::puzzleChanged(const std::string& before) {
+void ProgramForm::puzzleChanged(const std::vector<int>& before) {
     // A changed puzzle (a cell written, the clear box) is not the one the line was about.
-    if (m_program.facts().entry != before) forgetExactVerdict();
+    if (m_program.entryValues() != before) forgetExactVerdict();
 }
 
 // The worker writes the entry layer at the end of its run, so a copy during the run
 // takes the puzzle as the run took it up, which the entry layer holds until then.
 void ProgramForm::copyBoard() {
-    const std::string text = m_program.runningFlag() == 1 ? m_runPuzzle : m_program.copyText();
+    const std::string text = runActive() ? m_runPuzzle : m_program.copyText();
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ProgramForm::pasteBoard(const QString& text) {
-    if (m_program.runningFlag() == 1) return;
-    joinWorker();
+    if (runActive()) return;
     std::string why;
     if (!m_program.pasteText(canvas(), text.toStdString(), why)) {
         if (!why.empty()) m_dialogs.message(why);
@@ -253,16 +261,14 @@ bool ProgramForm::boardKey(const QKeyEvent& event) {
         }
     }
     // A run owns the board, as it does against clicks.
-    if (m_program.runningFlag() == 1) return true;
+    if (runActive()) return true;
     if (!step.isNull()) {
         const int side = m_program.side();
         moveCursor({std::clamp(m_cursor.x() + step.x(), 1, side),
                     std::clamp(m_cursor.y() + step.y(), 1, side)});
         return true;
     }
-    // A finished run may still be drawing its outcome after lowering the flag.
-    joinWorker();
-    const std::string before = m_program.facts().entry;
+    const std::vector<int> before = m_program.entryValues();
     m_program.enterValue(canvas(), m_cursor.x(), m_cursor.y(), value);
     puzzleChanged(before);
     return true;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/program.h"
 #include "exact/background_verdict.h"
@@ -53,8 +54,15 @@ class ProgramForm : public Form {
     ~ProgramForm() override;
 
     ana::Program& program() { return m_program; }
-    // Waits for the worker of the last run, if any, to finish.
-    void joinWorker();
+    // A run is active from the analyse press that starts it until its worker's word that
+    // it is done has come back to this thread: its last drawings are in the picture and
+    // the worker's thread has ended. Meanwhile the board, the files and the rules are the
+    // run's, and the buttons that would touch them do nothing.
+    bool runActive() const { return m_worker != nullptr; }
+    // Waits for the active run, if any, and ends it here as its word would.
+    void waitForRun();
+    // The result of the last run that ended.
+    const ana::RunResult& lastRun() const { return m_lastRun; }
 
     void Button1Click();  // analyse
     void Button2Click();  // save
@@ -77,7 +85,7 @@ class ProgramForm : public Form {
     virtual void loadEnded() {}
     // On the user-interface thread, after a run started and after it ended.
     virtual void runStarted() {}
-    virtual void runEnded(const std::string& error);
+    virtual void runEnded(const ana::RunResult& result);
     void closeEvent(QCloseEvent* event) override;  // Formclose
     // The board's keys, then what the window does with the rest.
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,7 +98,10 @@ class ProgramForm : public Form {
     QRect cursorRect() const;
     void moveCursor(QPoint cell);
     // A change of the puzzle from the window, which the exact line no longer speaks of.
-    void puzzleChanged(const std::string& before);
+    void puzzleChanged(const std::vector<int>& before);
+    // The run's word that it is done, on this thread; a word of an earlier run that
+    // waitForRun already ended is dropped.
+    void finishRun(unsigned run);
     // The exact verdict of the puzzle the run takes up; its line comes when it is decided.
     void startExactVerdict();
     // The verdict before is stopped and its line, if any, goes.
@@ -103,7 +114,9 @@ class ProgramForm : public Form {
     Dialogs& m_dialogs;
     const char* m_openFilter;
     const char* m_closingMessage;
-    std::unique_ptr<TSS> m_worker;
+    std::unique_ptr<TSS> m_worker;  // the active run's; none between runs
+    unsigned m_runNumber = 0;
+    ana::RunResult m_lastRun;
     ana::exact::BackgroundVerdict m_exact;
     unsigned m_exactRun = 0;  // a line of an earlier verdict arriving late is dropped
     std::string m_runPuzzle;  // the puzzle text of the last run, as it started

@@ -1,11 +1,12 @@
 #pragma once
 // The worker thread of one run of a program that draws through the window's frame pen:
-// the run, the hand-over of its last drawings to the picture, then its report.
+// the run, the hand-over of its last drawings to the picture, then word that it is done.
+// Its result is read once the thread has ended.
 
 #include <functional>
 #include <utility>
 
-#include "core/run_report.h"
+#include "core/run_result.h"
 #include "platform/frame_canvas.h"
 #include "platform/worker_thread.h"
 
@@ -14,22 +15,26 @@ namespace platform {
 template <class Program>
 class ProgramWorker : public WorkerThread {
   public:
-    using ReportSink = std::function<void(const ana::RunReport&)>;
-    ProgramWorker(Program& program, FrameCanvas& canvas, ReportSink onReport)
-        : m_program(program), m_canvas(canvas), m_onReport(std::move(onReport)) {}
+    using DoneSink = std::function<void()>;
+    ProgramWorker(Program& program, FrameCanvas& canvas, DoneSink onDone)
+        : m_program(program), m_canvas(canvas), m_onDone(std::move(onDone)) {}
     ~ProgramWorker() override { join(); }
+
+    // The run's result; after join().
+    const ana::RunResult& result() const { return m_result; }
 
   protected:
     void Execute() override {
-        const ana::RunReport report = m_program.run(m_canvas);
+        m_result = m_program.run(m_canvas);
         m_canvas.flush();
-        m_onReport(report);
+        m_onDone();
     }
 
   private:
     Program& m_program;
     FrameCanvas& m_canvas;
-    ReportSink m_onReport;
+    DoneSink m_onDone;
+    ana::RunResult m_result;
 };
 
 }  // namespace platform

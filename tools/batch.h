@@ -58,23 +58,16 @@ std::string analyseFile(const ana::ProgramRecord& program, const Options& o, con
 std::string puzzleFileFromText(const ana::ProgramRecord& program, std::string_view text,
                                std::string& why);
 
-// What a run leaves for its line.
-struct Outcome {
-    std::string verdict, label3, label4;
-    int solutions = 0;
-    bool stopped = false;
-    std::string answer, entry;  // file characters, row by row
-    long long checks = 0, rounds = 0;
-    double seconds = 0;
-    std::string error;
-    std::string breakFile;  // the break file the run wrote last, if any
-    bool timedOut = false;  // --max-seconds pressed the abort
-    std::string exact;      // the exact verdict's JSON object, if it ran
-    int agree = -1;         // whether the two verdicts mean the same: 0, 1, or -1 untold
+// The exact verdict beside a run, for its line.
+struct ExactBeside {
+    std::string json;           // the verdict's JSON object, empty when it did not run
+    std::optional<bool> agree;  // whether the two verdicts mean the same, where told
 };
 
-// The JSON line of an analysed file, and of a file that could not be read.
-std::string resultLine(const std::string& path, const Outcome& o, int side);
+// The JSON line of an analysed file: the run's result (its labels as the window shows
+// them), and of a file that could not be read.
+std::string resultLine(const std::string& path, const ana::RunResult& run, int side,
+                       const ExactBeside& exact = {});
 std::string errorLine(const std::string& path, const std::string& reason);
 // The line of the exact verdict alone.
 std::string exactLine(const std::string& path, const std::string& exact);

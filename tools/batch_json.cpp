@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch.h"
+#include "core/verdict_labels.h"
 
 namespace anabatch {
 
@@ -123,18 +124,25 @@ bool Deadline::due() {
     return true;
 }
 
-std::string resultLine(const std::string& path, const Outcome& o, int side) {
+std::string resultLine(const std::string& path, const ana::RunResult& run, int side,
+                       const ExactBeside& exact) {
+    const ana::VerdictLabels labels = ana::verdictLabels(run);
+    // A run that ends before its outcome step leaves no answer: every cell is open.
+    const std::string answer =
+        run.answer.empty() ? std::string(static_cast<std::size_t>(side * side), ' ') : run.answer;
     std::ostringstream out;
-    out << "{\"file\":" << jsonString(path) << ",\"verdict\":" << jsonString(o.verdict)
-        << ",\"label3\":" << jsonString(o.label3) << ",\"label4\":" << jsonString(o.label4)
-        << ",\"solutions\":" << o.solutions << ",\"stopped\":" << (o.stopped ? "true" : "false")
-        << ",\"answer\":" << jsonRows(o.answer, side) << ",\"entry\":" << jsonRows(o.entry, side)
-        << ",\"checks\":" << o.checks << ",\"rounds\":" << o.rounds << ",\"seconds\":" << o.seconds;
-    if (!o.breakFile.empty()) out << ",\"break\":" << jsonString(o.breakFile);
-    if (!o.exact.empty()) out << ",\"exact\":" << o.exact;
-    if (o.agree >= 0) out << ",\"agree\":" << (o.agree ? "true" : "false");
-    if (!o.error.empty()) out << ",\"error\":" << jsonString(o.error);
-    if (o.timedOut) out << ",\"timed_out\":true";
+    out << "{\"file\":" << jsonString(path) << ",\"verdict\":" << jsonString(labels.label2)
+        << ",\"label3\":" << jsonString(labels.label3)
+        << ",\"label4\":" << jsonString(labels.label4) << ",\"solutions\":" << run.solutions
+        << ",\"stopped\":" << (run.stopped() ? "true" : "false")
+        << ",\"answer\":" << jsonRows(answer, side) << ",\"entry\":" << jsonRows(run.entry, side)
+        << ",\"checks\":" << run.checks << ",\"rounds\":" << run.rounds
+        << ",\"seconds\":" << run.seconds;
+    if (!run.breakFile.empty()) out << ",\"break\":" << jsonString(run.breakFile);
+    if (!exact.json.empty()) out << ",\"exact\":" << exact.json;
+    if (exact.agree) out << ",\"agree\":" << (*exact.agree ? "true" : "false");
+    if (!run.error.empty()) out << ",\"error\":" << jsonString(run.error);
+    if (run.stop == ana::StopCause::TimeBound) out << ",\"timed_out\":true";
     out << "}";
     return out.str();
 }

@@ -42,9 +42,8 @@ std::string exactJson(const ana::exact::Verdict& v, int side) {
 
 // Whether the program's verdict and the exact one mean the same: one answer, none, or
 // the same number of solutions (at least the cap, where the exact count stopped there).
-bool sameVerdict(const std::string& verdict, int solutions, const ana::exact::Verdict& v) {
-    const bool one = verdict == ana::text::kPerfect || verdict == ana::text::kPerfectByAssumption;
-    const int found = one ? 1 : solutions >= 2 ? solutions : 0;
+bool sameVerdict(const ana::RunResult& run, const ana::exact::Verdict& v) {
+    const int found = run.oneAnswer() ? 1 : run.solutions >= 2 ? run.solutions : 0;
     return v.capped ? found >= v.solutions : found == v.solutions;
 }
 
@@ -66,7 +65,9 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
         return errorLine(in.shown, r.reason);
     }
     program->setLimitText(o.limit);
-    if (!program->analyseRequest(canvas)) return refusedLine(in.shown, canvas.label(3));
+    if (ana::IoResult start = program->analyseRequest(canvas); !start) {
+        return refusedLine(in.shown, start.reason);
+    }
     const int side = program->side();
 
     // The puzzle of the exact verdict as the run is about to take it up: the run itself
@@ -95,36 +96,19 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
         };
     }
     program->setRunSettings(std::move(settings));
-    const ana::RunReport report = program->run(canvas);
-    const ana::RunFacts facts = program->facts();
-    // A run that ends before its outcome step leaves no answer: every cell is open.
-    const std::string answer = report.answer.empty()
-                                   ? std::string(static_cast<std::size_t>(side * side), ' ')
-                                   : report.answer;
-    Outcome outcome{canvas.label(2),
-                    canvas.label(3),
-                    canvas.label(4),
-                    facts.solutionCount,
-                    facts.stopped,
-                    answer,
-                    facts.entry,
-                    report.checks,
-                    report.rounds,
-                    report.seconds,
-                    report.error,
-                    facts.breakFile,
-                    deadline.passed(),
-                    {},
-                    -1};
+    ana::RunResult run = program->run(canvas);
+    if (deadline.passed() && run.stop == ana::StopCause::Aborted)
+        run.stop = ana::StopCause::TimeBound;
+    ExactBeside beside;
     if (exactPuzzle) {
         const ana::exact::Verdict exact = exactVerdict();
-        outcome.exact = exactJson(exact, side);
+        beside.json = exactJson(exact, side);
         // Only a search that ended by itself has a verdict to compare.
-        if (exact.decided && !facts.stopped && !deadline.passed() && report.error.empty()) {
-            outcome.agree = sameVerdict(outcome.verdict, facts.solutionCount, exact);
+        if (exact.decided && !run.stopped() && !deadline.passed() && run.error.empty()) {
+            beside.agree = sameVerdict(run, exact);
         }
     }
-    return resultLine(in.shown, outcome, side);
+    return resultLine(in.shown, run, side, beside);
 }
 
 std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string_view text,

@@ -46,7 +46,7 @@ void resumeAsProgram(std::string_view bytes) {
             large::consistencyCheck(mm, c);
             if (++checks >= kChecks) large::abortRequest(mm);
         }};
-    large::RunOptions options;
+    RunSettings options;
     options.files.enabled = false;
     large::runAnalysis(*m, canvas, rules, options);
     if (checks > kChecks || m->runningFlag != 0 || m->abortFlag != 1) std::abort();

@@ -552,7 +552,7 @@ std::string plainStopCount(const ana::testing::ColourCase& c) {
     ana::testing::setColourCase(m, c);
     ana::colour::analyseChecks(m);
     m.runningFlag = 1;
-    ana::colour::RunOptions options;
+    ana::RunSettings options;
     options.files.enabled = false;
     ana::RecordingCanvas canvas;
     ana::colour::runAnalysis(m, canvas, ana::colour::PuzzleWriter<V>{},

@@ -56,7 +56,7 @@ std::string counterText(const RecordingCanvas& canvas) {
 
 TEST(AnalysisRun, SolvedByPropagationNeverTouchesTheStack) {
     RunFixture f;
-    const RunReport r = f.run(kSinglesOnly);
+    const RunResult r = f.run(kSinglesOnly);
     EXPECT_EQ(f.canvas.label(2), "かんぺき");
     EXPECT_EQ(f.canvas.label(3), "青色が答えです");
     EXPECT_EQ(r.checks, 0);
@@ -73,7 +73,7 @@ TEST(AnalysisRun, SolvedByPropagationNeverTouchesTheStack) {
 TEST(AnalysisRun, OneSolutionByAssumptionRenamesTheEditedPuzzle) {
     RunFixture f;
     f.m.dirtyFlag = 1;  // edited by hand: written before the analysis
-    const RunReport r = f.run(kSeventeenClues);
+    const RunResult r = f.run(kSeventeenClues);
     EXPECT_EQ(f.m.solutionCount, 1);
     EXPECT_TRUE(f.canvas.label(2) == "仮定法で完璧" || f.canvas.label(2) == "かんぺき");
     EXPECT_GT(r.checks, 0);
@@ -87,7 +87,7 @@ TEST(AnalysisRun, OneSolutionByAssumptionRenamesTheEditedPuzzle) {
 
 TEST(AnalysisRun, SeveralSolutionsLeaveTheSharedValuesInATentativeFile) {
     RunFixture f;
-    const RunReport r = f.run(kTwoSolutions);
+    const RunResult r = f.run(kTwoSolutions);
     EXPECT_EQ(f.m.solutionCount, 2);
     EXPECT_EQ(f.canvas.label(2), "ばっど");
     EXPECT_EQ(f.canvas.label(3), "赤色はＮＧ：青はＯＫ");
@@ -127,7 +127,7 @@ TEST(AnalysisRun, SeveralSolutionsLeaveTheSharedValuesInATentativeFile) {
 
 TEST(AnalysisRun, NoSolutionWritesThePropagatedBoardAsTentative) {
     RunFixture f;
-    const RunReport r = f.run(kNoSolution);
+    const RunResult r = f.run(kNoSolution);
     EXPECT_EQ(f.m.solutionCount, 0);
     EXPECT_EQ(f.canvas.label(2), "ばっど");
     EXPECT_EQ(f.canvas.label(3), "");
@@ -168,7 +168,7 @@ TEST(AnalysisRun, LimitTwoStopsAtTheFirstSolutionAndCountsItOnce) {
 TEST(AnalysisRun, AbortRequestedBeforeTheRunStopsAfterTheFirstRound) {
     RunFixture f;
     f.m.abortFlag = 0;  // pressed (or the window closed) after "解析", before the worker began
-    const RunReport r = f.run(kSeventeenClues);
+    const RunResult r = f.run(kSeventeenClues);
     EXPECT_EQ(r.rounds, 1);
     EXPECT_EQ(f.m.outcomeState, 0);
     EXPECT_EQ(f.m.abortFlag, 1);
@@ -217,7 +217,7 @@ TEST(AnalysisRun, UnwritableSaveFolderIsReportedAndTheRunEndsInOrder) {
     f.m.saveFolderRoot = f.folder.path() + "/none/deeper";
     f.m.saveFolder = f.m.saveFolderRoot + "/数独";
     f.m.dirtyFlag = 1;
-    const RunReport r = f.run(kSinglesOnly);
+    const RunResult r = f.run(kSinglesOnly);
     EXPECT_NE(r.error.find(f.m.saveFolder + "/"), std::string::npos) << r.error;
     EXPECT_NE(r.error.find("No such file or directory"), std::string::npos) << r.error;
     EXPECT_EQ(f.m.runningFlag, 0);
@@ -238,7 +238,7 @@ TEST(AnalysisRun, CountedCasesAgreeWithTheirStatedCounts) {
         std::getline(ss, solution, ':');
         const int stated = std::stoi(count);
         RunFixture f;
-        const RunReport r = f.run(puzzle);
+        const RunResult r = f.run(puzzle);
         ++cases;
         if (stated >= 99) {
             EXPECT_EQ(f.m.solutionCount, 99) << puzzle;

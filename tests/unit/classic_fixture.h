@@ -115,7 +115,7 @@ struct RunFixture {
         m.saveFolderRoot = folder.path() + "/解析";
         m.saveFolder = m.saveFolderRoot + "/数独";
     }
-    RunReport run(const std::string& puzzle, const std::string& limitText = "100") {
+    RunResult run(const std::string& puzzle, const std::string& limitText = "100") {
         setEntry(m, puzzle);
         limit.set(limitText);
         m.runningFlag = 1;

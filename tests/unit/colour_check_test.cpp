@@ -244,9 +244,9 @@ TEST(ColourStack, TheAssumptionCountReadsValuesAsDecimalDigits) {
 
 // Whole runs on a null canvas, no files.
 template <class V>
-RunReport run(ColourModel<V>& m) {
+RunResult run(ColourModel<V>& m) {
     m.runningFlag = 1;
-    colour::RunOptions options;
+    RunSettings options;
     options.files.enabled = false;
     NullCanvas canvas;
     return colour::analyse<V>(m, canvas, nullptr, options);
@@ -265,7 +265,7 @@ TEST(ColourRun, ARunOnAModelThatRanBeforeEndsAsOnAFreshOne) {
         testing::setColourCase(reused, c);
         ASSERT_FALSE(analyseChecks(fresh)) << c.name;
         ASSERT_FALSE(analyseChecks(reused)) << c.name;
-        const RunReport a = run(fresh), b = run(reused);
+        const RunResult a = run(fresh), b = run(reused);
         EXPECT_EQ(a.checks, b.checks) << c.name;
         EXPECT_EQ(a.answer, b.answer) << c.name;
         EXPECT_EQ(fresh.solutionCount, reused.solutionCount) << c.name;
@@ -320,9 +320,9 @@ TEST(ColourRun, ACellWithNoValueLeftEndsTheRunAtOnce) {
         colour::buildColourTable(m);
         RecordingCanvas canvas;
         m.runningFlag = 1;
-        colour::RunOptions options;
+        RunSettings options;
         options.files.enabled = false;
-        const RunReport report = colour::analyse<Colour9>(m, canvas, nullptr, options);
+        const RunResult report = colour::analyse<Colour9>(m, canvas, nullptr, options);
         EXPECT_EQ(report.checks, 0) << c.what;
         EXPECT_EQ(canvas.label(2), "ばっど") << c.what;
         EXPECT_EQ(m.tentativeFlag, 1) << c.what;
@@ -373,7 +373,7 @@ TEST(ColourRun, AnAbortAfterTheFirstSolutionIsNoVerdictOfOneAnswer) {
     colour::buildColourTable(m);
     m.runningFlag = 1;
     RecordingCanvas canvas;
-    colour::RunOptions options;
+    RunSettings options;
     options.files.enabled = false;
     colour::runAnalysis(
         m, canvas, colour::PuzzleWriter<Colour12>{},

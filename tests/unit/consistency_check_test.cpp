@@ -149,7 +149,7 @@ TEST(ConsistencyCheck, ARepeatedValueInABoxIsNeverASolution) {
 
 TEST(ConsistencyCheck, ACompleteBoardWithARepeatedValueEndsAsNoSolution) {
     RunFixture f;
-    const RunReport r = f.run(latinSquare());
+    const RunResult r = f.run(latinSquare());
     EXPECT_EQ(f.m.filledCount, 81);
     EXPECT_EQ(f.canvas.label(2), "ばっど");  // not "かんぺき", and no "Perfect-"
     EXPECT_EQ(f.canvas.label(3), "");
@@ -163,7 +163,7 @@ TEST(ConsistencyCheck, ACellWithoutCandidateEndsTheRunAsNoSolution) {
     std::string puzzle = "12345678." + std::string(72, '.');
     puzzle[4 * 9 + 8] = '9';
     RunFixture f;
-    const RunReport r = f.run(puzzle);
+    const RunResult r = f.run(puzzle);
     EXPECT_EQ(r.checks, 0);
     EXPECT_EQ(f.m.solutionCount, 0);
     EXPECT_EQ(f.canvas.label(2), "ばっど");

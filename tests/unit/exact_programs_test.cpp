@@ -34,7 +34,7 @@ struct Loaded {
         EXPECT_TRUE(ana::writeFileAtomically(path, fileBytes));
         program->emptyBoardForLoad(canvas);
         EXPECT_TRUE(program->loadChosenFile(canvas, path));
-        analysable = program->analyseRequest(canvas);
+        analysable = static_cast<bool>(program->analyseRequest(canvas));
     }
     Verdict exact(int cap = kCap) {
         ana::exact::Limits limits;
@@ -69,13 +69,10 @@ void expectLabel(const Verdict& v, int count, const std::string& answer, int sid
 
 // The program's run ended by itself says what the exact verdict says.
 void expectSameAsTheSearch(Loaded& l, const Verdict& v) {
-    const ana::RunReport report = l.program->run(l.canvas);
-    const ana::RunFacts facts = l.program->facts();
-    if (facts.stopped || !report.error.empty()) return;
-    const std::string verdict = l.canvas.label(2);
-    const bool one = verdict == ana::text::kPerfect || verdict == ana::text::kPerfectByAssumption;
-    const int found = one ? 1 : facts.solutionCount >= 2 ? facts.solutionCount : 0;
-    EXPECT_EQ(found, v.solutions) << verdict;
+    const ana::RunResult run = l.program->run(l.canvas);
+    if (run.stopped() || !run.error.empty()) return;
+    const int found = run.oneAnswer() ? 1 : run.solutions >= 2 ? run.solutions : 0;
+    EXPECT_EQ(found, v.solutions) << static_cast<int>(run.verdict);
 }
 
 struct Program {

@@ -51,7 +51,7 @@ struct Session {
     }
     // The run as the analyse button starts it; checks counted, and the abort pressed
     // after the given check.
-    RunReport analyse(long long abortAfter = -1, std::function<void()> eachCheck = {}) {
+    RunResult analyse(long long abortAfter = -1, std::function<void()> eachCheck = {}) {
         large::analyseRequest(m);
         long long checks = 0;
         large::LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
@@ -76,7 +76,7 @@ struct Outcome {
 };
 
 template <class V>
-Outcome outcomeOf(Session<V>& s, const RunReport& r) {
+Outcome outcomeOf(Session<V>& s, const RunResult& r) {
     return {s.canvas.label(2), s.canvas.label(3), s.canvas.label(4),
             s.m.solutionCount, r.answer,          large::fileCharacters(s.m, s.m.entrySlot)};
 }
@@ -85,7 +85,7 @@ template <class V>
 Outcome uninterrupted(const LargeCase& c, long long* checks = nullptr) {
     Session<V> s;
     testing::setLargeEntry(s.m, c);
-    const RunReport r = s.analyse();
+    const RunResult r = s.analyse();
     if (checks) *checks = r.checks;
     return outcomeOf(s, r);
 }
@@ -661,7 +661,7 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
         if (listening) s.m.tellBreakError = [&](const std::string& why) { told.push_back(why); };
         std::string first;
         long long n = 0;
-        const RunReport r = s.analyse(-1, [&] {
+        const RunResult r = s.analyse(-1, [&] {
             if (++n % 10 == 0) s.now += 200.0 / 86400.0;
             if (writes == 1 && first.empty()) first = s.m.currentBreakFile;
             if (writes == 2 || writes == 3) {
@@ -706,7 +706,7 @@ TEST(BreakFile, AnAbortWhileIdleLeavesTheNextRunAlone) {
     ASSERT_TRUE(large::analyseRequest(closing.m));
     closing.m.abortFlag = 0;  // the close, before the worker has begun
     auto rules = large::programRules<Large16>();
-    const RunReport r = large::runAnalysis(closing.m, closing.canvas, rules);
+    const RunResult r = large::runAnalysis(closing.m, closing.canvas, rules);
     EXPECT_EQ(r.checks, 1);
     EXPECT_EQ(breakFilesIn(closing.m.saveFolder).size(), 1u);
 }
@@ -718,7 +718,7 @@ TEST(BreakFile, AFailedAbortWriteNamesNoFile) {
     s.m.writeFile = [](const std::string&, const std::string&, const Replaceable&, WrittenFile*) {
         return IoResult{false, "No space left on device"};
     };
-    const RunReport r = s.analyse(1);
+    const RunResult r = s.analyse(1);
     EXPECT_EQ(s.m.currentBreakFile, "");
     EXPECT_NE(r.error.find("No space left on device"), std::string::npos) << r.error;
     EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());

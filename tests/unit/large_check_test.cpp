@@ -195,7 +195,7 @@ TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
         NullCanvas canvas;
         large::analyseRequest(m);
         auto rules = large::programRules<Large28>();
-        const RunReport r = large::runAnalysis(m, canvas, rules, {FileActions{false}});
+        const RunResult r = large::runAnalysis(m, canvas, rules, {.files = FileActions{false}});
         EXPECT_EQ(canvas.label(2), "ばっど");
         EXPECT_EQ(canvas.label(4), large::text::kNoCell);
         EXPECT_EQ(m.outcomeState, 0) << "stopped";
@@ -212,7 +212,7 @@ TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
         m.at(1, 15, m.entrySlot) = 15;
         large::analyseRequest(m);
         auto rules = large::programRules<Large15>();
-        const RunReport r = large::runAnalysis(m, canvas, rules, {FileActions{false}});
+        const RunResult r = large::runAnalysis(m, canvas, rules, {.files = FileActions{false}});
         EXPECT_EQ(canvas.label(2), "ばっど");
         EXPECT_EQ(r.checks, 0) << "no search for a puzzle without a solution";
         EXPECT_EQ(m.solutionCount, 0);

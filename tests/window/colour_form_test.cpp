@@ -98,12 +98,12 @@ struct Window {
     // until it has.
     void abortRun() {
         QTRY_VERIFY((press("Button6"), model().runningFlag == 0));
-        form.joinWorker();
+        form.waitForRun();
         QCoreApplication::processEvents();
     }
     void analyse() {
         press("Button1");
-        form.joinWorker();
+        form.waitForRun();
         QCoreApplication::processEvents();
     }
     void shot(const char* name) {

@@ -20,7 +20,7 @@ using classic::TForm1;
 namespace {
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunReport runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
     while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = 1;
     m.runningFlag = 0;
@@ -191,17 +191,28 @@ void Form1Test::limitBox() {
     QCOMPARE(form.limitText().get(), shown.toStdString());
 }
 
+// A run is active until its worker has ended, whatever the model's flag says: a run held
+// after it lowered its flag still owns the picture.
 void Form1Test::displayRefusedDuringARun() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    ana::classic::ClassicProgram program(model);
+    std::atomic<bool> released{false};
+    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+        m.abortFlag = 1;
+        m.runningFlag = 0;
+        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ana::RunResult{};
+    });
     TForm1 form(program, dialogs);
     model.at(1, 1, model.entrySlot) = 5;
-    model.runningFlag = 1;
+    QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
+    QVERIFY(form.runActive());
     const QImage before = form.surface().snapshot();
     QTest::mouseClick(form.control("Button4"), Qt::LeftButton);
     QCOMPARE(form.surface().snapshot(), before);
-    model.runningFlag = 0;
+    released = true;
+    form.waitForRun();
+    QVERIFY(!form.runActive());
 }
 
 void Form1Test::displayRedrawsTheLayers() {
@@ -237,13 +248,13 @@ void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
         limitSeen = t.get();
         m.abortFlag = 1;
         m.runningFlag = 0;
-        return ana::RunReport{};
+        return ana::RunResult{};
     });
     TForm1 form(program, dialogs);
     form.control<QLineEdit>("Edit1")->setText("300");
     model.tentativeFlag = 1;
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QCOMPARE(runningSeen.load(), 1);
     QCOMPARE(limitSeen, std::string("300"));
     QCOMPARE(model.runningFlag.load(), uint8_t{0});
@@ -252,7 +263,7 @@ void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
     // And the next press runs again.
     runningSeen = -1;
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QCOMPARE(runningSeen.load(), 1);
     QCOMPARE(model.runningFlag.load(), uint8_t{0});
 }
@@ -272,7 +283,7 @@ void Form1Test::secondPressDuringARunStartsNothing() {
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     QVERIFY(model.startTime > firstStart);  // the elapsed time restarts
     QTest::mouseClick(form.control("Button6"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QCOMPARE(runs.load(), 1);
     QCOMPARE(model.runningFlag.load(), uint8_t{0});
     QCOMPARE(model.abortFlag.load(), uint8_t{1});
@@ -284,13 +295,13 @@ void Form1Test::runErrorShownInAMessage() {
     ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
         m.abortFlag = 1;
         m.runningFlag = 0;
-        ana::RunReport report;
+        ana::RunResult report;
         report.error = "/nowhere/x.txt: Permission denied";
         return report;
     });
     TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(dialogs.messages.size(), size_t{1});
     QCOMPARE(dialogs.messages[0], std::string("/nowhere/x.txt: Permission denied"));
 }
@@ -313,7 +324,7 @@ void Form1Test::badLimitIsSaidWholeInsideTheWindow() {
     form.show();
     form.control<QLineEdit>("Edit1")->setText(limit);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     auto* label = form.control<QLabel>("Label3");
     QTRY_COMPARE(label->text(), QStringLiteral("上限は0から9999の整数です"));
     QVERIFY2(form.rect().contains(label->geometry()),
@@ -335,11 +346,11 @@ void Form1Test::workerLabelsReachTheWindow() {
         c.setLabel(4, "多数解の為打ち切り");
         m.abortFlag = 1;
         m.runningFlag = 0;
-        return ana::RunReport{};
+        return ana::RunResult{};
     });
     TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("多数解の為打ち切り"));
     QCOMPARE(form.control<QLabel>("Label2")->text(), QStringLiteral("かんぺき"));
 }
@@ -386,7 +397,7 @@ void Form1Test::analysisShowsItsVerdict() {
     TForm1 form(program, dialogs);
     form.show();
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(form.control<QLabel>("Label2")->text(), QStringLiteral("ばっど"));
     QCOMPARE(form.control<QLabel>("Label3")->text(), QStringLiteral("赤色はＮＧ：青はＯＫ"));
     QCOMPARE(model.solutionCount, 2);

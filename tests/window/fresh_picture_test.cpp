@@ -205,7 +205,7 @@ struct Harness {
             QTest::qWait(5);
         }
         QCOMPARE(program->runningFlag().load(), uint8_t{0});
-        form->joinWorker();
+        form->waitForRun();
         QCoreApplication::processEvents();
     }
     QString label(int n) {
@@ -236,7 +236,7 @@ enum class Reference { Display, RunEnd, Redo };
 // a large program's run the reference is the run's own last drawing on a fresh picture.
 void expectFresh(Harness& h, const char* step, const std::function<void()>& redo = {},
                  Reference reference = Reference::Display) {
-    h.form->joinWorker();
+    h.form->waitForRun();
     QCoreApplication::processEvents();
     const QImage now = h.form->surface().snapshot();
     h.form->surface().paint([&](QPainter& p) { p.drawImage(0, 0, h.pristine); });

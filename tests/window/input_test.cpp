@@ -135,7 +135,7 @@ struct Fixture {
 };
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunReport runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
     while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = 1;
     m.runningFlag = 0;
@@ -348,7 +348,7 @@ void InputTest::duringARunOnlyThePaletteActs() {
     QVERIFY(f.saved().isEmpty());
 
     press(form, "Button6");
-    form.joinWorker();
+    form.waitForRun();
     click(form, cell(1, 1));
     QCOMPARE(f.model.at(1, 1, f.model.entrySlot), int16_t{8});
 }
@@ -522,7 +522,7 @@ void InputTest::saveAfterOneSolutionWritesNothing() {
     cells.replace('.', ' ');
     f.load(writeFile(f.saveFolder() + "/p.txt", fileBytes(cells)));
     press(form, "Button1");
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(label(form, "Label2"), QStringLiteral("かんぺき"));
     QCOMPARE(f.saved(), QStringList{"Perfect-p.txt"});
     press(form, "Button2");
@@ -539,7 +539,7 @@ void InputTest::saveAfterSeveralSolutionsWritesTheTentativeFile() {
     cells.replace('.', ' ');
     f.load(writeFile(f.saveFolder() + "/two.txt", fileBytes(cells)));
     press(form, "Button1");
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(label(form, "Label2"), QStringLiteral("ばっど"));
     QCOMPARE(f.model.solutionCount, 2);
     for (const QString& name : f.saved()) QFile::remove(f.saveFolder() + "/" + name);
@@ -627,7 +627,7 @@ void InputTest::analysisWhoseFirstWriteFailsLeavesThePuzzleShown() {
     click(form, cell(4, 5));
     QTRY_COMPARE(label(form, "Label1"), QStringLiteral("書き込みあり"));
     press(form, "Button1");
-    form.joinWorker();
+    form.waitForRun();
     QTRY_COMPARE(f.dialogs.messages.size(), size_t{1});
     QVERIFY2(f.dialogs.messages[0].find("を作成できません") != std::string::npos,
              f.dialogs.messages[0].c_str());

@@ -51,7 +51,7 @@ struct Window {
     }
     void analyse() {
         press("Button1");
-        form.joinWorker();
+        form.waitForRun();
         QCoreApplication::processEvents();
     }
 };
@@ -236,7 +236,7 @@ void LargeFormTest::theRulesHoldWhileASearchLasts() {
     box->click();
     QVERIFY(!box->isChecked());
     QVERIFY(!w.model().diagonalOption);
-    w.form.joinWorker();
+    w.form.waitForRun();
     QCoreApplication::processEvents();
     QTRY_VERIFY(box->isEnabled());
     w.program.setRunSettings({});
@@ -266,7 +266,7 @@ void LargeFormTest::abortStopsTheRunInOrder() {
     Window<ana::Large25> w(L::kAna25);  // an empty board searches for a long time
     w.press("Button1");
     w.press("Button6");
-    w.form.joinWorker();
+    w.form.waitForRun();
     QCoreApplication::processEvents();
     QCOMPARE(w.label(2), QStringLiteral("ばっど"));
     QCOMPARE(w.model().runningFlag.load(), uint8_t{0});

@@ -16,6 +16,7 @@
 #include "apps/windows.h"
 #include "core/alphabet.h"
 #include "core/file_io.h"
+#include "core/verdict_labels.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
 #include "tools/batch.h"
@@ -116,7 +117,7 @@ class RegistryTest : public QObject {
             QTRY_VERIFY(line->text().startsWith(QString::fromUtf8(c.line.c_str())));
             QVERIFY(line->text().endsWith(QStringLiteral("秒）")));
             QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
-            form->joinWorker();
+            form->waitForRun();
         }
         // A digit written into a cell makes it another puzzle.
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(437, 37));
@@ -162,9 +163,15 @@ class RegistryTest : public QObject {
             w.form->Button3Click();
             w.form->Button1Click();
             QTRY_COMPARE_WITH_TIMEOUT(w.program->runningFlag().load(), uint8_t{0}, 20000);
-            w.form->joinWorker();
-            QVERIFY2(!w.program->facts().stopped, c.program);
-            QCOMPARE(w.program->facts().breakFile, std::string());
+            w.form->waitForRun();
+            const ana::RunResult& run = w.form->lastRun();
+            QVERIFY2(!run.stopped(), c.program);
+            QCOMPARE(run.breakFile, std::string());
+            // The labels shown are the result's rendering, as anabatch prints it.
+            const ana::VerdictLabels labels = ana::verdictLabels(run);
+            QVERIFY2(run.oneAnswer(), c.program);
+            QCOMPARE(w.form->control<QLabel>("Label2")->text().toStdString(), labels.label2);
+            QCOMPARE(w.form->control<QLabel>("Label3")->text().toStdString(), labels.label3);
         }
     }
 
@@ -191,7 +198,7 @@ class RegistryTest : public QObject {
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(77, 37));
         form->Button1Click();  // the edited puzzle is written as the run starts
         QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
-        form->joinWorker();
+        form->waitForRun();
         QTRY_VERIFY(line->text().startsWith(QStringLiteral("保存しました：11")));
         QVERIFY(line->text().endsWith(folder));
 
@@ -204,7 +211,7 @@ class RegistryTest : public QObject {
         form->Button3Click();
         form->Button1Click();
         QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
-        form->joinWorker();
+        form->waitForRun();
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
 
         // A break file of ana16, written as 中断 stops a run on an empty board; the run
@@ -216,9 +223,9 @@ class RegistryTest : public QObject {
         w16.form->Button6Click();
         held.release();
         QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
-        w16.form->joinWorker();
+        w16.form->waitForRun();
         const QString breakFile =
-            QFileInfo(QString::fromStdString(w16.program->facts().breakFile)).fileName();
+            QFileInfo(QString::fromStdString(w16.form->lastRun().breakFile)).fileName();
         QVERIFY(breakFile.startsWith('B'));
         QTRY_COMPARE(w16.form->control<QLabel>("FileLine")->text(),
                      QStringLiteral("保存しました：") + breakFile + QStringLiteral("（") +
@@ -280,7 +287,7 @@ class RegistryTest : public QObject {
         w.form->pasteBoard(QString::fromStdString(puzzle));
         w.form->Button1Click();
         QTRY_COMPARE(w.program->runningFlag().load(), uint8_t{0});
-        w.form->joinWorker();
+        w.form->waitForRun();
         QTRY_VERIFY(label(*w.form, 0, "FileLine").startsWith(QStringLiteral("名前を変えました：")));
         QVERIFY(QFileInfo::exists(QString::fromStdString(w.program->lastFile().path)));
     }
@@ -370,12 +377,13 @@ class RegistryTest : public QObject {
         }
     }
 
-    // A run owns the board: keys and a paste do nothing. The running flag is held up by
-    // hand, as a run raises it, so no run's timing enters the test.
+    // A run owns the board: keys and a paste do nothing. The run is held at its first
+    // check, so no run's timing enters the test.
     void keysAndPasteDoNothingDuringARun() {
         Opened w("ana28");
-        w.program->runningFlag() = 1;
         const std::string before = w.program->copyText();
+        HeldRun held(*w.program);
+        w.form->Button1Click();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
         QTest::keyClicks(w.form.get(), QStringLiteral("5"));
         QTest::keyClick(w.form.get(), Qt::Key_Delete);
@@ -384,7 +392,9 @@ class RegistryTest : public QObject {
         QCOMPARE(w.program->copyText(), before);
         QVERIFY(w.dialogs.messages.empty());
         // The run over, the same keys act.
-        w.program->runningFlag() = 0;
+        w.form->Button6Click();
+        held.release();
+        w.form->waitForRun();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
         QTest::keyClicks(w.form.get(), QStringLiteral("5"));
         QCOMPARE(w.form->cursorCell(), QPoint(2, 1));
@@ -412,7 +422,7 @@ class RegistryTest : public QObject {
         while (w.program->runningFlag().load() == 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        w.form->joinWorker();
+        w.form->waitForRun();
         QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
         const std::string after = QGuiApplication::clipboard()->text().toStdString();
         QCOMPARE(after, w.program->copyText());
