@@ -8,6 +8,7 @@
 
 #include "classic/board_geometry.h"
 #include "core/canvas.h"
+#include "core/variant.h"
 #include "platform/control_row.h"
 
 namespace classic::layout {
@@ -57,10 +58,10 @@ inline constexpr int kPictureHeight = 400;
 
 // Grid lines are centred on 20 + 40k, k = 0..9, across and down; the frame and box
 // borders (k = 0, 3, 6, 9) are 5 pixels wide, 18..22 around 20, the others 3.
-inline constexpr int kGridLines = 10;
+inline constexpr int kGridLines = ana::kClassic.side + 1;
 inline constexpr int kThickLine = 5;
 inline constexpr int kThinLine = 3;
-constexpr bool isThickLine(int k) { return k % 3 == 0; }
+constexpr bool isThickLine(int k) { return k % ana::kClassic.boxWidth == 0; }
 
 // Palette: nine 40-pixel boxes stacked from y 20 to 380, digits 1..9 top to bottom.
 inline constexpr Box kPalette{420, 20, 460, 380};

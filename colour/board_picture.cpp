@@ -18,17 +18,19 @@ int lineStart(int at, int width) { return at - width / 2; }
 
 }  // namespace
 
-QRegion gridLines(const layout::Picture& g) {
-    const int last = g.first + g.pitch * g.side;
+QRegion gridLines(const layout::Window& w) {
+    const L::Picture& g = w.picture;
+    const ana::VariantDescription& board = *w.board;
+    const int last = g.first + g.pitch * board.side;
     const int from = lineStart(g.first, g.thick);
     const int length = last - g.first + g.thick;  // across the frame lines at both ends
     QRegion lines;
-    for (int k = 0; k <= g.side; ++k) {
+    for (int k = 0; k <= board.side; ++k) {
         const int at = g.first + g.pitch * k;
-        const bool edge = k == 0 || k == g.side;
+        const bool edge = k == 0 || k == board.side;
         // Vertical lines part the columns, so their boxes go by the box width.
-        const int across = edge || k % g.boxWidth == 0 ? g.thick : g.thin;
-        const int down = edge || k % g.boxHeight == 0 ? g.thick : g.thin;
+        const int across = edge || k % board.boxWidth == 0 ? g.thick : g.thin;
+        const int down = edge || k % board.boxHeight == 0 ? g.thick : g.thin;
         lines += QRect(lineStart(at, across), from, across, length);
         lines += QRect(from, lineStart(at, down), length, down);
     }
@@ -37,8 +39,8 @@ QRegion gridLines(const layout::Picture& g) {
 
 namespace {
 
-void drawGrid(QPainter& p, const L::Picture& g) {
-    for (const QRect& line : gridLines(g)) p.fillRect(line, Qt::black);
+void drawGrid(QPainter& p, const L::Window& w) {
+    for (const QRect& line : gridLines(w)) p.fillRect(line, Qt::black);
 }
 
 // The frame of a box whose edges the lines are centred on.
@@ -63,10 +65,10 @@ QColor textOn(const QColor& paint) {
                                                                                  : Qt::black;
 }
 
-void drawNumbers(QPainter& p, const L::Picture& g) {
+void drawNumbers(QPainter& p, const L::Picture& g, int side) {
     p.setFont(platform::fontWithPixelHeight(L::kFontFamily, g.digitPixels));
     p.setPen(Qt::black);
-    for (int k = 1; k <= g.side; ++k) {
+    for (int k = 1; k <= side; ++k) {
         const int top = g.first + g.pitch * (k - 1);
         drawFrame(p, g.numbers.left, top, g.numbers.right, top + g.pitch, g.outline);
         p.drawText(inside(g.numbers.left, top, g.numbers.right, top + g.pitch, g.outline),
@@ -74,9 +76,9 @@ void drawNumbers(QPainter& p, const L::Picture& g) {
     }
 }
 
-void drawSwatches(QPainter& p, const L::Picture& g, const QFont& nameFont) {
+void drawSwatches(QPainter& p, const L::Picture& g, int side, const QFont& nameFont) {
     p.setFont(nameFont);
-    for (int k = 1; k <= g.side; ++k) {
+    for (int k = 1; k <= side; ++k) {
         const int top = g.first + g.pitch * (k - 1);
         const QColor paint = platform::toQColor(g.paints[static_cast<size_t>(k)]);
         const QRect face = inside(g.swatches.left, top, g.swatches.right, top + g.pitch, g.outline);
@@ -107,12 +109,13 @@ void drawCommand(QPainter& p, const L::Picture& g, int top, const char* caption,
 
 }  // namespace
 
-void drawBoardPicture(QPainter& p, const layout::Picture& g) {
+void drawBoardPicture(QPainter& p, const layout::Window& w) {
+    const L::Picture& g = w.picture;
     p.fillRect(0, 0, g.width, g.height, Qt::white);
-    drawGrid(p, g);
-    drawNumbers(p, g);
+    drawGrid(p, w);
+    drawNumbers(p, g, w.board->side);
     const QFont small = platform::fontWithPixelHeight(L::kFontFamily, L::kCaptionPixels);
-    drawSwatches(p, g, small);
+    drawSwatches(p, g, w.board->side, small);
     drawCommand(p, g, g.zeroTop, "数字0", false, Qt::white, small);
     drawCommand(p, g, g.plainTop, "無地", false, Qt::white, small);
     drawCommand(p, g, g.clearTop, "クリア", false, Qt::cyan, small);

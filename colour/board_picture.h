@@ -9,14 +9,15 @@ class QPainter;
 namespace colour {
 
 namespace layout {
-struct Picture;
+struct Window;
 }
 
-// Paints the whole bitmap in picture coordinates; the caller places it.
-void drawBoardPicture(QPainter& p, const layout::Picture& picture);
+// Paints the whole bitmap of the window's picture in picture coordinates; the caller
+// places it.
+void drawBoardPicture(QPainter& p, const layout::Window& w);
 
 // The grid's lines, frame included, in picture coordinates: what no cell's colour or
 // text may paint over, so a wide value or a cell's paint never eats into a line.
-QRegion gridLines(const layout::Picture& picture);
+QRegion gridLines(const layout::Window& w);
 
 }  // namespace colour

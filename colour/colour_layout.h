@@ -26,7 +26,6 @@ struct Column {
 // The board picture, in picture coordinates.
 struct Picture {
     int width, height, shift;
-    int side, boxWidth, boxHeight;
     // Grid lines centred on first + pitch * k; the frame and box borders `thick` wide.
     int first, pitch, thick, thin;
     int outline;      // of the palette boxes, the swatches and the command boxes
@@ -38,7 +37,8 @@ struct Picture {
 };
 
 struct Window {
-    const ana::VariantDescription* board;  // the program this window shows
+    // The program this window shows; its grid's side and boxes are the description's.
+    const ana::VariantDescription* board;
     int left, top, clientWidth, clientHeight;
     Picture picture;
     std::vector<ControlRow> controls;
@@ -105,16 +105,31 @@ inline std::vector<ControlRow> controls(const Places& p, int side) {
 // clang-format off
 inline const Window kAna9c = [] {
     Window w{
-        &ana::kColour9, 48, 13, 719, 494,
-        {600, 400, 0, 9, 3, 3, 20, 40, 5, 3, 3, 33,
-         {420, 460}, {480, 520}, {540, 580}, 20, 100, 180, 340,
-         ana::Colour9::kDrawing.paints,
-         {"", "黄緑", "緑", "水", "紫", "桃", "赤", "橙", "黄", "灰", "", "", ""}},
-        controls({0, 0, 585, 401, 624, {16, 59, 102, 145, 188}, 624, 396, 600, 428,
-                  {465, 400, 24}, {20, 462, 16}, {465, 432, 20}, {248, 451, 24},
-                  584, {32, 72, 112, 152, 192, 232, 273, 312, 352}, 20,
-                  ana::Colour9::kProgram.boxOptionCaption, {0, 370, 1, 25}}, 9),
-        true, {20, 440, 220, 20, 12}};
+        .board = &ana::kColour9,
+        .left = 48, .top = 13, .clientWidth = 719, .clientHeight = 494,
+        .picture = {
+            .width = 600, .height = 400, .shift = 0,
+            .first = 20, .pitch = 40, .thick = 5, .thin = 3,
+            .outline = 3, .digitPixels = 33,
+            .numbers = {.left = 420, .right = 460}, .commands = {.left = 480, .right = 520},
+            .swatches = {.left = 540, .right = 580},
+            .zeroTop = 20, .plainTop = 100, .clearTop = 180, .indicatorTop = 340,
+            .paints = ana::Colour9::kDrawing.paints,
+            .names = {"", "黄緑", "緑", "水", "紫", "桃", "赤", "橙", "黄", "灰", "", "", ""}},
+        .controls = controls(
+            {.imageX = 0, .imageY = 0, .imageWidth = 585, .imageHeight = 401,
+             .buttonX = 624, .buttonTop = {16, 59, 102, 145, 188},
+             .optionX = 624, .optionTop = 396, .inputX = 600, .inputTop = 428,
+             .label1 = {465, 400, 24}, .label3 = {20, 462, 16},
+             .label2 = {465, 432, 20}, .label4 = {248, 451, 24},
+             .counterX = 584,
+             .counterY = {32, 72, 112, 152, 192, 232, 273, 312, 352},
+             .counterFont = 20,
+             .boxCaption = ana::Colour9::kProgram.boxOptionCaption,
+             .hidden = {0, 370, 1, 25}},
+            ana::kColour9.side),
+        .analyseIsDefault = true,
+        .exactLine = {.x = 20, .y = 440, .width = 220, .height = 20, .fontHeight = 12}};
     w.controls.push_back({ControlKind::GroupBox, "GroupBox1", 610, 270, 96, 121, "ジャンル", 12});
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
@@ -128,16 +143,31 @@ inline const Window kAna9c = [] {
 
 inline const Window kAna12c = [] {
     Window w{
-        &ana::kColour12, 73, 29, 723, 487,
-        {600, 410, 8, 12, 4, 3, 16, 32, 3, 1, 3, 18,
-         {432, 464}, {496, 528}, {560, 592}, 16, 112, 208, 304,
-         ana::Colour12::kDrawing.paints,
-         {"", "赤", "橙", "黄", "黄緑", "緑", "水", "空", "青", "紫", "赤紫", "紅", "灰"}},
-        controls({-8, -8, 599, 409, 632, {16, 64, 112, 160, 208}, 632, 376, 608, 408,
-                  {460, 400, 16}, {20, 464, 16}, {465, 432, 20}, {248, 441, 24},
-                  595, {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365}, 18,
-                  ana::Colour12::kProgram.boxOptionCaption, {720, 287, 8, 25}}, 12),
-        false, {20, 442, 195, 20, 12}};
+        .board = &ana::kColour12,
+        .left = 73, .top = 29, .clientWidth = 723, .clientHeight = 487,
+        .picture = {
+            .width = 600, .height = 410, .shift = 8,
+            .first = 16, .pitch = 32, .thick = 3, .thin = 1,
+            .outline = 3, .digitPixels = 18,
+            .numbers = {.left = 432, .right = 464}, .commands = {.left = 496, .right = 528},
+            .swatches = {.left = 560, .right = 592},
+            .zeroTop = 16, .plainTop = 112, .clearTop = 208, .indicatorTop = 304,
+            .paints = ana::Colour12::kDrawing.paints,
+            .names = {"", "赤", "橙", "黄", "黄緑", "緑", "水", "空", "青", "紫", "赤紫", "紅", "灰"}},
+        .controls = controls(
+            {.imageX = -8, .imageY = -8, .imageWidth = 599, .imageHeight = 409,
+             .buttonX = 632, .buttonTop = {16, 64, 112, 160, 208},
+             .optionX = 632, .optionTop = 376, .inputX = 608, .inputTop = 408,
+             .label1 = {460, 400, 16}, .label3 = {20, 464, 16},
+             .label2 = {465, 432, 20}, .label4 = {248, 441, 24},
+             .counterX = 595,
+             .counterY = {13, 45, 77, 109, 141, 173, 206, 237, 272, 305, 335, 365},
+             .counterFont = 18,
+             .boxCaption = ana::Colour12::kProgram.boxOptionCaption,
+             .hidden = {720, 287, 8, 25}},
+            ana::kColour12.side),
+        .analyseIsDefault = false,
+        .exactLine = {.x = 20, .y = 442, .width = 195, .height = 20, .fontHeight = 12}};
     static constexpr std::array<const char*, 5> kRadio{
         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
     for (int k = 0; k < 5; ++k) {

@@ -11,36 +11,37 @@
 namespace ana {
 
 // ana9c: 9 x 9 of 3 x 3 boxes, entry row*100 + column*10 + value.
-inline constexpr VariantDescription kColour9{9,
-                                             3,
-                                             3,
-                                             BoxNumbering::AcrossFirst,
-                                             11,
-                                             colourLayout(9, 21),
-                                             25,
-                                             {91, 10},
-                                             10,
-                                             false,
-                                             true,
-                                             "ana9c",
-                                             "数独解析ソフト「カラーぬえら」 ver. 1.11",
-                                             "数独color"};
+inline constexpr VariantDescription kColour9{.side = 9,
+                                             .boxWidth = 3,
+                                             .boxHeight = 3,
+                                             .boxNumbering = BoxNumbering::AcrossFirst,
+                                             .indexRange = 11,
+                                             .layout = colourLayout(9, 21),
+                                             .ambiguous = 25,
+                                             .stack = {.capacity = 91, .entryBase = 10},
+                                             .cellCodeBase = 10,
+                                             .columnFirstCode = false,
+                                             .diagonals = true,
+                                             .program = "ana9c",
+                                             .caption = "数独解析ソフト「カラーぬえら」 ver. 1.11",
+                                             .saveFolder = "数独color"};
 // ana12c: 12 x 12 of boxes 4 columns wide and 3 rows high numbered down the first stack,
 // entry row*10000 + column*100 + value.
-inline constexpr VariantDescription kColour12{12,
-                                              4,
-                                              3,
-                                              BoxNumbering::DownFirst,
-                                              13,
-                                              colourLayout(12, 23),
-                                              25,
-                                              {151, 100},
-                                              100,
-                                              false,
-                                              true,
-                                              "ana12c",
-                                              "数独解析ソフト「カラーぬえら十二」 ver. 1.12",
-                                              "数独col12"};
+inline constexpr VariantDescription kColour12{
+    .side = 12,
+    .boxWidth = 4,
+    .boxHeight = 3,
+    .boxNumbering = BoxNumbering::DownFirst,
+    .indexRange = 13,
+    .layout = colourLayout(12, 23),
+    .ambiguous = 25,
+    .stack = {.capacity = 151, .entryBase = 100},
+    .cellCodeBase = 100,
+    .columnFirstCode = false,
+    .diagonals = true,
+    .program = "ana12c",
+    .caption = "数独解析ソフト「カラーぬえら十二」 ver. 1.12",
+    .saveFolder = "数独col12"};
 
 constexpr uint32_t rgb(int r, int g, int b) {
     return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
@@ -88,42 +89,64 @@ struct ColourProgramTable {
 // clang-format off
 struct Colour9 : VariantOf<kColour9> {
     static constexpr ColourProgramTable kProgram{
-        99,
-        false,
-        false,
-        4,
-        "行目・黄緑が４つないです",
-        "３ｘ３有り",
-        {"", "黄緑が0か9でないです", "緑色が0か9でないです", "水色が0か9でないです",
-         "紫色が0か9でないです", "桃色が0か9でないです", "赤色が0か9でないです",
-         "橙色が0か9でないです", "黄色が0か9でないです", "灰色が0か9でないです", "", "", ""},
-        2, "", true, true, 15, true};
+        .solutionCap = 99,
+        .boxTechniques = false,
+        .leaveRoundAtStop = false,
+        .lineQuota = 4,
+        .paritySuffix = "行目・黄緑が４つないです",
+        .boxOptionCaption = "３ｘ３有り",
+        .countMessages = {"", "黄緑が0か9でないです", "緑色が0か9でないです",
+                          "水色が0か9でないです", "紫色が0か9でないです", "桃色が0か9でないです",
+                          "赤色が0か9でないです", "橙色が0か9でないです", "黄色が0か9でないです",
+                          "灰色が0か9でないです", "", "", ""},
+        .nameRows = 2,
+        .nameSeparator = "",
+        .fullColourDownFirst = true,
+        .clockFromSearch = true,
+        .counterSize = 15,
+        .redrawBeforeAnswer = true};
     static constexpr ColourDrawing kDrawing{
-        40, 27, 23, 0, -5, -1, 32, 36, 36, 25, 15, true, false,
-        {rgb(255, 255, 255), rgb(0xE8, 0xFF, 0xB0), rgb(0xC0, 0xFF, 0xD0), rgb(0xB8, 0xFF, 0xFF),
-         rgb(0xE0, 0xC8, 0xFF), rgb(0xFF, 0xD0, 0xE8), rgb(0xFF, 0xB0, 0xB8), rgb(0xFF, 0xDC, 0x90),
-         rgb(0xFF, 0xFF, 0xC0), rgb(0xE8, 0xE4, 0xE8), 0, 0, 0}};
+        .pitch = 40, .textLeft = 27, .textTop = 23,
+        .twoDigitShift = 0,
+        .backLeft = -5, .backTop = -1, .backRight = 32, .backBottom = 36, .whiteBottom = 36,
+        .valueSize = 25, .statusSize = 15,
+        .plainHidesColours = true, .yellowOnBlue = false,
+        .paints = {rgb(255, 255, 255), rgb(0xE8, 0xFF, 0xB0), rgb(0xC0, 0xFF, 0xD0),
+                   rgb(0xB8, 0xFF, 0xFF), rgb(0xE0, 0xC8, 0xFF), rgb(0xFF, 0xD0, 0xE8),
+                   rgb(0xFF, 0xB0, 0xB8), rgb(0xFF, 0xDC, 0x90), rgb(0xFF, 0xFF, 0xC0),
+                   rgb(0xE8, 0xE4, 0xE8), 0, 0, 0}};
 };
 
 struct Colour12 : VariantOf<kColour12> {
     static constexpr ColourProgramTable kProgram{
-        100,
-        true,
-        true,
-        6,
-        "行目・黄緑が6つないです",
-        "4x3有り",
-        {"", "赤色が0か12でないです", "橙色が0か12でないです", "黄色が0か12でないです",
-         "黄緑が0か12でないです", "緑色が0か12でないです", "水色が0か12でないです",
-         "空色が0か12でないです", "青色が0か12でないです", "紫色が0か12でないです",
-         "赤紫が0か12でないです", "紅色が0か12でないです", "灰色が0か12でないです"},
-        1, "]", false, false, 0, false};
+        .solutionCap = 100,
+        .boxTechniques = true,
+        .leaveRoundAtStop = true,
+        .lineQuota = 6,
+        .paritySuffix = "行目・黄緑が6つないです",
+        .boxOptionCaption = "4x3有り",
+        .countMessages = {"", "赤色が0か12でないです", "橙色が0か12でないです",
+                          "黄色が0か12でないです", "黄緑が0か12でないです", "緑色が0か12でないです",
+                          "水色が0か12でないです", "空色が0か12でないです", "青色が0か12でないです",
+                          "紫色が0か12でないです", "赤紫が0か12でないです", "紅色が0か12でないです",
+                          "灰色が0か12でないです"},
+        .nameRows = 1,
+        .nameSeparator = "]",
+        .fullColourDownFirst = false,
+        .clockFromSearch = false,
+        .counterSize = 0,
+        .redrawBeforeAnswer = false};
     static constexpr ColourDrawing kDrawing{
-        32, 18, 13, 7, -9, -4, 22, 27, 27, 18, 18, false, true,
-        {rgb(255, 255, 255), rgb(0xFF, 0x40, 0x40), rgb(0xFF, 0xA0, 0x40), rgb(0xFF, 0xFF, 0x40),
-         rgb(0xA0, 0xFF, 0x40), rgb(0x40, 0xFF, 0x40), rgb(0x40, 0xFF, 0xFF), rgb(0x40, 0xA0, 0xFF),
-         rgb(0x40, 0x40, 0xFF), rgb(0xA0, 0x40, 0xFF), rgb(0xFF, 0x40, 0xFF), rgb(0xFF, 0x40, 0xA0),
-         rgb(0xA0, 0x9C, 0xA0)}};
+        .pitch = 32, .textLeft = 18, .textTop = 13,
+        .twoDigitShift = 7,
+        .backLeft = -9, .backTop = -4, .backRight = 22, .backBottom = 27, .whiteBottom = 27,
+        .valueSize = 18, .statusSize = 18,
+        .plainHidesColours = false, .yellowOnBlue = true,
+        .paints = {rgb(255, 255, 255), rgb(0xFF, 0x40, 0x40), rgb(0xFF, 0xA0, 0x40),
+                   rgb(0xFF, 0xFF, 0x40), rgb(0xA0, 0xFF, 0x40), rgb(0x40, 0xFF, 0x40),
+                   rgb(0x40, 0xFF, 0xFF), rgb(0x40, 0xA0, 0xFF), rgb(0x40, 0x40, 0xFF),
+                   rgb(0xA0, 0x40, 0xFF), rgb(0xFF, 0x40, 0xFF), rgb(0xFF, 0x40, 0xA0),
+                   rgb(0xA0, 0x9C, 0xA0)}};
 };
 // clang-format on
 

@@ -56,10 +56,9 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
     setAutoFillBackground(false);
     surface().paint([&table](QPainter& p) {
         p.translate(-table.picture.shift, -table.picture.shift);
-        drawBoardPicture(p, table.picture);
+        drawBoardPicture(p, table);
     });
-    surface().keepIntact(
-        gridLines(table.picture).translated(-table.picture.shift, -table.picture.shift));
+    surface().keepIntact(gridLines(table).translated(-table.picture.shift, -table.picture.shift));
     addControls(table.controls);
     control("Button5")->hide();
     if (auto* genres = control("GroupBox1")) {

@@ -26,37 +26,42 @@ struct RecordLayout {
 
 // ana9x9's record: the seven layers right above the candidate flags.
 constexpr RecordLayout classicLayout(int n, int recordSize) {
-    return {0, n + 1, n + 2, n + 3, n + 4, 0, n + 5, n + 6, n + 7, recordSize};
+    return {.base = n + 1,
+            .checkpoint = n + 2,
+            .given = n + 3,
+            .exclusion = n + 4,
+            .answer = n + 5,
+            .working = n + 6,
+            .entry = n + 7,
+            .recordSize = recordSize};
 }
 
 // The large family's record: optional saved flags at N+1..2N, then base, checkpoint,
 // given, exclusion count, four open values, answer, working and entry.
 constexpr RecordLayout largeLayout(int n, bool savedFlags, int recordSize) {
     const int at = savedFlags ? 2 * n : n;
-    return {savedFlags ? n + 1 : 0,
-            at + 1,
-            at + 2,
-            at + 3,
-            at + 4,
-            at + 5,
-            at + 9,
-            at + 10,
-            at + 11,
-            recordSize};
+    return {.savedFlags = savedFlags ? n + 1 : 0,
+            .base = at + 1,
+            .checkpoint = at + 2,
+            .given = at + 3,
+            .exclusion = at + 4,
+            .openValues = at + 5,
+            .answer = at + 9,
+            .working = at + 10,
+            .entry = at + 11,
+            .recordSize = recordSize};
 }
 
 // The colour family's record: base and checkpoint, a slot left unused, then answer,
 // working, colour and entry; no given layer and no exclusion count.
 constexpr RecordLayout colourLayout(int n, int recordSize) {
-    RecordLayout l;
-    l.base = n + 1;
-    l.checkpoint = n + 2;
-    l.answer = n + 4;
-    l.working = n + 5;
-    l.colour = n + 6;
-    l.entry = n + 7;
-    l.recordSize = recordSize;
-    return l;
+    return {.base = n + 1,
+            .checkpoint = n + 2,
+            .answer = n + 4,
+            .working = n + 5,
+            .entry = n + 7,
+            .recordSize = recordSize,
+            .colour = n + 6};
 }
 
 // Stack entries: row, column and value as digits of one base (10 or 100); the
@@ -148,20 +153,20 @@ struct VariantOf {
 };
 
 // ana9x9: 9 x 9 board of 3 x 3 boxes, stack entry row*100 + column*10 + value.
-inline constexpr VariantDescription kClassic{9,
-                                             3,
-                                             3,
-                                             BoxNumbering::AcrossFirst,
-                                             10,
-                                             classicLayout(9, 20),
-                                             25,
-                                             {91, 10},
-                                             10,
-                                             false,
-                                             false,
-                                             "ana9x9",
-                                             "数独解析ソフト「ぬえら」 ver. 1.16",
-                                             "数独"};
+inline constexpr VariantDescription kClassic{.side = 9,
+                                             .boxWidth = 3,
+                                             .boxHeight = 3,
+                                             .boxNumbering = BoxNumbering::AcrossFirst,
+                                             .indexRange = 10,
+                                             .layout = classicLayout(9, 20),
+                                             .ambiguous = 25,
+                                             .stack = {.capacity = 91, .entryBase = 10},
+                                             .cellCodeBase = 10,
+                                             .columnFirstCode = false,
+                                             .diagonals = false,
+                                             .program = "ana9x9",
+                                             .caption = "数独解析ソフト「ぬえら」 ver. 1.16",
+                                             .saveFolder = "数独"};
 struct ClassicVariant : VariantOf<kClassic> {};
 
 }  // namespace ana

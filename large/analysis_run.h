@@ -12,6 +12,7 @@
 #include "core/solutions.h"
 #include "large/board_view.h"
 #include "large/break_file.h"
+#include "large/break_policy.h"
 #include "large/consistency_check.h"
 #include "large/propagation.h"
 #include "large/puzzle_file.h"

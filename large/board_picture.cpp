@@ -19,17 +19,18 @@ const QColor kClearCyan(11, 255, 255);
 // A line `width` pixels wide occupies the rows or columns starting at its position.
 void drawGrid(QPainter& p, const L::Window& w) {
     const L::GridLines& g = w.grid;
-    const int length = g.pitch * w.side + g.thick;  // across the frame lines at both ends
-    for (int k = 0; k <= w.side; ++k) {
+    const ana::VariantDescription& board = *w.board;
+    const int length = g.pitch * board.side + g.thick;  // across the frame lines at both ends
+    for (int k = 0; k <= board.side; ++k) {
         const int at = g.first + g.pitch * k;
-        const bool edge = k == 0 || k == w.side;
+        const bool edge = k == 0 || k == board.side;
         // Vertical lines part the columns, so their boxes go by the box width.
-        if (edge || k % w.boxWidth == 0) {
+        if (edge || k % board.boxWidth == 0) {
             p.fillRect(at, g.first, g.thick, length, kLine);
         } else {
             p.fillRect(at + g.thinOffset, g.first, g.thin, length, kLine);
         }
-        if (edge || k % w.boxHeight == 0) {
+        if (edge || k % board.boxHeight == 0) {
             p.fillRect(g.first, at, length, g.thick, kLine);
         } else {
             p.fillRect(g.first, at + g.thinOffset, length, g.thin, kLine);

@@ -10,6 +10,7 @@
 //
 // A field is the number right-aligned in 8 characters, then CR LF. A file that does not
 // hold exactly this is refused whole: nothing of it reaches the model.
+// When a run writes one is large/break_policy.h's.
 
 #include <algorithm>
 #include <charconv>
@@ -479,43 +480,6 @@ void takeBreakState(LargeModel<V>& m, const BreakState& state, const std::string
     applyBreakState(m, state);
     m.currentFileName = path;
     m.resumable = true;
-}
-
-// A break file that could not be written: told at once to whoever listens (the window),
-// the first of a run only, and kept for the run's report.
-template <class V>
-void noteBreakError(LargeModel<V>& m, const std::string& reason) {
-    if (!m.breakError.empty()) return;
-    m.breakError = reason;
-    if (m.tellBreakError) m.tellBreakError(reason);
-}
-
-// Every 200 seconds of analysis a break file, at the start of a round or at a solution,
-// where the progress display has just counted the seconds; the periodic one before it is
-// deleted, so only the newest stays beside the one an abort wrote. ana16 and ana25 write them only
-// while the analysed flag is 1. A write that fails deletes nothing: the last good file
-// is all the user has until a later write succeeds.
-template <class V>
-void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
-    if (V::kDrawing.listNeedsAnalysed && m.analysedFlag != 1) return;
-    const int period = m.elapsedSeconds / 200;
-    // A clock restarted during the run (解析 pressed again) counts its periods afresh.
-    if (period < m.breakPeriod) m.breakPeriod = period;
-    if (period == m.breakPeriod || !m.writesBreakFiles) return;
-    m.breakPeriod = period;
-    if (IoResult r = writeBreakFile(m, canvas); !r) {
-        noteBreakError(m, r.reason);
-        return;
-    }
-    m.doomedBreakFile = m.previousBreakFile;
-    m.doomedBreakIdentity = m.previousBreakIdentity;
-    m.previousBreakFile = m.currentBreakFile;
-    m.previousBreakIdentity = m.currentBreakIdentity;
-    // Only the file this run wrote goes: not the one just written under a repeated name,
-    // nor one another window has put under the name since.
-    if (!m.doomedBreakFile.empty() && m.doomedBreakIdentity != m.currentBreakIdentity) {
-        removeFileIfSame(m.doomedBreakFile, m.doomedBreakIdentity);
-    }
 }
 
 }  // namespace ana::large

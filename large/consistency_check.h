@@ -23,7 +23,7 @@
 #include "core/solutions.h"
 #include "large/board_view.h"
 #include "large/box_rounds.h"
-#include "large/break_file.h"
+#include "large/break_policy.h"
 #include "large/large_model.h"
 
 namespace ana::large {

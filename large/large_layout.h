@@ -40,11 +40,11 @@ struct CommandBox {
 };
 
 struct Window {
-    const ana::VariantDescription* board;  // the program this window shows
+    // The program this window shows; its grid's side and boxes are the description's.
+    const ana::VariantDescription* board;
     int left, top, clientWidth, clientHeight;
     int pictureWidth, pictureHeight;  // the bitmap; the control shows its top-left part
     int background;                   // grey level of the picture's background
-    int side, boxWidth, boxHeight;
     GridLines grid;
     Palette palette;
     CommandBox blank, clear, indicator;
@@ -80,48 +80,80 @@ inline std::vector<ControlRow> controls(int imageWidth, int imageHeight, int but
 
 // clang-format off
 inline const Window kAna15{
-    &ana::kLarge15, 13, 3, 945, 542, 620, 510, 253, 15, 5, 3,
-    {14, 32, 4, 2, 1},
-    {32, 4, {526, 558, 590, 0}, 14, {1, 9, 0}, {8, 15, 0}},
-    {526, 302, 561, 337, "空白", CaptionPlace::Below, false},
-    {526, 366, 561, 401, "クリア", CaptionPlace::Below, true},
-    {526, 430, 561, 465, "表示", CaptionPlace::Below, false},
-    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
-    {645, 318, 250, 14, 12}};
+    .board = &ana::kLarge15,
+    .left = 13, .top = 3, .clientWidth = 945, .clientHeight = 542,
+    .pictureWidth = 620, .pictureHeight = 510,
+    .background = 253,
+    .grid = {.first = 14, .pitch = 32, .thick = 4, .thin = 2, .thinOffset = 1},
+    .palette = {.box = 32, .line = 4, .columnX = {526, 558, 590, 0}, .top = 14,
+                .firstSymbol = {1, 9, 0}, .lastSymbol = {8, 15, 0}},
+    .blank = {.left = 526, .top = 302, .right = 561, .bottom = 337, .caption = "空白",
+              .place = CaptionPlace::Below, .cyan = false},
+    .clear = {.left = 526, .top = 366, .right = 561, .bottom = 401, .caption = "クリア",
+              .place = CaptionPlace::Below, .cyan = true},
+    .indicator = {.left = 526, .top = 430, .right = 561, .bottom = 465, .caption = "表示",
+                  .place = CaptionPlace::Below, .cyan = false},
+    .controls = controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16},
+                         {645, 50, 16}),
+    .exactLine = {.x = 645, .y = 318, .width = 250, .height = 14, .fontHeight = 12}};
 
 inline const Window kAna16 = [] {
     Window w{
-        &ana::kLarge16, 91, 40, 800, 455, 580, 420, 253, 16, 4, 4,
-        {11, 24, 3, 1, 1},
-        {36, 3, {419, 455, 491, 0}, 11, {1, 9, 0}, {8, 16, 0}},
-        {515, 11, 553, 49, "空白", CaptionPlace::Below, false},
-        {515, 119, 553, 157, "クリア", CaptionPlace::Below, true},
-        {515, 263, 553, 301, "表示", CaptionPlace::Below, false},
-        controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 110, 16}, {565, 51, 16}),
-        {665, 242, 130, 30, 12}};
+        .board = &ana::kLarge16,
+        .left = 91, .top = 40, .clientWidth = 800, .clientHeight = 455,
+        .pictureWidth = 580, .pictureHeight = 420,
+        .background = 253,
+        .grid = {.first = 11, .pitch = 24, .thick = 3, .thin = 1, .thinOffset = 1},
+        .palette = {.box = 36, .line = 3, .columnX = {419, 455, 491, 0}, .top = 11,
+                    .firstSymbol = {1, 9, 0}, .lastSymbol = {8, 16, 0}},
+        .blank = {.left = 515, .top = 11, .right = 553, .bottom = 49, .caption = "空白",
+                  .place = CaptionPlace::Below, .cyan = false},
+        .clear = {.left = 515, .top = 119, .right = 553, .bottom = 157, .caption = "クリア",
+                  .place = CaptionPlace::Below, .cyan = true},
+        .indicator = {.left = 515, .top = 263, .right = 553, .bottom = 301, .caption = "表示",
+                      .place = CaptionPlace::Below, .cyan = false},
+        .controls = controls(561, 409, 584, 242, {565, 226}, {555, 162, 17}, {565, 110, 16},
+                             {565, 51, 16}),
+        .exactLine = {.x = 665, .y = 242, .width = 130, .height = 30, .fontHeight = 12}};
     w.controls.push_back({ControlKind::CheckBox, "CheckBox1", 410, 315, 71, 17, "斜め有り"});
     return w;
 }();
 
 inline const Window kAna25{
-    &ana::kLarge25, 13, 3, 945, 542, 630, 520, 251, 25, 5, 5,
-    {9, 20, 3, 1, 1},
-    {30, 3, {529, 559, 589, 619}, 9, {1, 11, 21}, {10, 20, 25}},
-    {529, 339, 561, 371, "空白", CaptionPlace::Right, false},
-    {529, 399, 561, 431, "クリア", CaptionPlace::Right, true},
-    {529, 459, 561, 491, "表示", CaptionPlace::Right, false},
-    controls(641, 521, 672, 240, {626, 221}, {629, 162, 20}, {625, 107, 16}, {627, 50, 16}),
-    {645, 318, 250, 14, 12}};
+    .board = &ana::kLarge25,
+    .left = 13, .top = 3, .clientWidth = 945, .clientHeight = 542,
+    .pictureWidth = 630, .pictureHeight = 520,
+    .background = 251,
+    .grid = {.first = 9, .pitch = 20, .thick = 3, .thin = 1, .thinOffset = 1},
+    .palette = {.box = 30, .line = 3, .columnX = {529, 559, 589, 619}, .top = 9,
+                .firstSymbol = {1, 11, 21}, .lastSymbol = {10, 20, 25}},
+    .blank = {.left = 529, .top = 339, .right = 561, .bottom = 371, .caption = "空白",
+              .place = CaptionPlace::Right, .cyan = false},
+    .clear = {.left = 529, .top = 399, .right = 561, .bottom = 431, .caption = "クリア",
+              .place = CaptionPlace::Right, .cyan = true},
+    .indicator = {.left = 529, .top = 459, .right = 561, .bottom = 491, .caption = "表示",
+                  .place = CaptionPlace::Right, .cyan = false},
+    .controls = controls(641, 521, 672, 240, {626, 221}, {629, 162, 20}, {625, 107, 16},
+                         {627, 50, 16}),
+    .exactLine = {.x = 645, .y = 318, .width = 250, .height = 14, .fontHeight = 12}};
 
 inline const Window kAna28{
-    &ana::kLarge28, 13, 3, 945, 542, 700, 520, 253, 28, 7, 4,
-    {5, 18, 2, 1, 1},
-    {36, 3, {527, 563, 599, 635}, 5, {1, 11, 21}, {10, 20, 28}},
-    {527, 383, 565, 421, "0", CaptionPlace::Inside, false},
-    {599, 383, 637, 421, "クリア", CaptionPlace::Below, true},
-    {527, 437, 565, 475, "表示", CaptionPlace::Below, false},
-    controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16}, {645, 50, 16}),
-    {645, 318, 250, 14, 12}};
+    .board = &ana::kLarge28,
+    .left = 13, .top = 3, .clientWidth = 945, .clientHeight = 542,
+    .pictureWidth = 700, .pictureHeight = 520,
+    .background = 253,
+    .grid = {.first = 5, .pitch = 18, .thick = 2, .thin = 1, .thinOffset = 1},
+    .palette = {.box = 36, .line = 3, .columnX = {527, 563, 599, 635}, .top = 5,
+                .firstSymbol = {1, 11, 21}, .lastSymbol = {10, 20, 28}},
+    .blank = {.left = 527, .top = 383, .right = 565, .bottom = 421, .caption = "0",
+              .place = CaptionPlace::Inside, .cyan = false},
+    .clear = {.left = 599, .top = 383, .right = 637, .bottom = 421, .caption = "クリア",
+              .place = CaptionPlace::Below, .cyan = true},
+    .indicator = {.left = 527, .top = 437, .right = 565, .bottom = 475, .caption = "表示",
+                  .place = CaptionPlace::Below, .cyan = false},
+    .controls = controls(641, 521, 672, 240, {665, 226}, {645, 108, 16}, {650, 162, 16},
+                         {645, 50, 16}),
+    .exactLine = {.x = 645, .y = 318, .width = 250, .height = 14, .fontHeight = 12}};
 // clang-format on
 
 // Every large window, found by its program's description.

@@ -8,62 +8,62 @@
 
 namespace ana {
 
-inline constexpr VariantDescription kLarge15{15,
-                                             5,
-                                             3,
-                                             BoxNumbering::DownFirst,
-                                             16,
-                                             largeLayout(15, true, 46),
-                                             99,
-                                             {231, 100},
-                                             100,
-                                             true,
-                                             false,
-                                             "ana15",
-                                             "数独解析ソフト「ぬえら十五」 ver. 1.00",
-                                             "数独15x15"};
-inline constexpr VariantDescription kLarge16{16,
-                                             4,
-                                             4,
-                                             BoxNumbering::DownFirst,
-                                             18,
-                                             largeLayout(16, false, 31),
-                                             25,
-                                             {261, 100},
-                                             100,
-                                             true,
-                                             true,
-                                             "ana16",
-                                             "数独解析ソフト「ぬえら十六」 ver. 1.10",
-                                             "数独16x16"};
-inline constexpr VariantDescription kLarge25{25,
-                                             5,
-                                             5,
-                                             BoxNumbering::DownFirst,
-                                             27,
-                                             largeLayout(25, true, 71),
-                                             99,
-                                             {631, 100},
-                                             100,
-                                             true,
-                                             false,
-                                             "ana25",
-                                             "数独解析ソフト「ぬえら二五」 ver. 1.11",
-                                             "数独25x25"};
-inline constexpr VariantDescription kLarge28{28,
-                                             7,
-                                             4,
-                                             BoxNumbering::DownFirst,
-                                             31,
-                                             largeLayout(28, true, 71),
-                                             99,
-                                             {801, 100},
-                                             100,
-                                             true,
-                                             false,
-                                             "ana28",
-                                             "数独解析ソフト「ぬえら二八」 ver. 1.11",
-                                             "数独28x28"};
+inline constexpr VariantDescription kLarge15{.side = 15,
+                                             .boxWidth = 5,
+                                             .boxHeight = 3,
+                                             .boxNumbering = BoxNumbering::DownFirst,
+                                             .indexRange = 16,
+                                             .layout = largeLayout(15, true, 46),
+                                             .ambiguous = 99,
+                                             .stack = {.capacity = 231, .entryBase = 100},
+                                             .cellCodeBase = 100,
+                                             .columnFirstCode = true,
+                                             .diagonals = false,
+                                             .program = "ana15",
+                                             .caption = "数独解析ソフト「ぬえら十五」 ver. 1.00",
+                                             .saveFolder = "数独15x15"};
+inline constexpr VariantDescription kLarge16{.side = 16,
+                                             .boxWidth = 4,
+                                             .boxHeight = 4,
+                                             .boxNumbering = BoxNumbering::DownFirst,
+                                             .indexRange = 18,
+                                             .layout = largeLayout(16, false, 31),
+                                             .ambiguous = 25,
+                                             .stack = {.capacity = 261, .entryBase = 100},
+                                             .cellCodeBase = 100,
+                                             .columnFirstCode = true,
+                                             .diagonals = true,
+                                             .program = "ana16",
+                                             .caption = "数独解析ソフト「ぬえら十六」 ver. 1.10",
+                                             .saveFolder = "数独16x16"};
+inline constexpr VariantDescription kLarge25{.side = 25,
+                                             .boxWidth = 5,
+                                             .boxHeight = 5,
+                                             .boxNumbering = BoxNumbering::DownFirst,
+                                             .indexRange = 27,
+                                             .layout = largeLayout(25, true, 71),
+                                             .ambiguous = 99,
+                                             .stack = {.capacity = 631, .entryBase = 100},
+                                             .cellCodeBase = 100,
+                                             .columnFirstCode = true,
+                                             .diagonals = false,
+                                             .program = "ana25",
+                                             .caption = "数独解析ソフト「ぬえら二五」 ver. 1.11",
+                                             .saveFolder = "数独25x25"};
+inline constexpr VariantDescription kLarge28{.side = 28,
+                                             .boxWidth = 7,
+                                             .boxHeight = 4,
+                                             .boxNumbering = BoxNumbering::DownFirst,
+                                             .indexRange = 31,
+                                             .layout = largeLayout(28, true, 71),
+                                             .ambiguous = 99,
+                                             .stack = {.capacity = 801, .entryBase = 100},
+                                             .cellCodeBase = 100,
+                                             .columnFirstCode = true,
+                                             .diagonals = false,
+                                             .program = "ana28",
+                                             .caption = "数独解析ソフト「ぬえら二八」 ver. 1.11",
+                                             .saveFolder = "数独28x28"};
 
 // Sizes as bit sets: bit k set when k open cells of a value in a box are handled.
 constexpr uint32_t sizes(int from, int to) {
@@ -130,43 +130,119 @@ inline constexpr int kFrameDown = 23;
 // clang-format off
 struct Large15 : VariantOf<kLarge15> {
     static constexpr LargeRulesTable kRules{
-        10, sizes(2, 4), sizes(2, 3), sizes(2, 4), sizes(2, 3), 4, 4, 4, true, false};
-    static constexpr LargeDrawing kDrawing{32, 19, 25, 25, 15, 520, 11, 19, false,
-                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
-                                           {305, 110, -85}, 40, false, false, false};
-    static constexpr LargeInput kInput{21, 39, 16, 498, 37, 516, {528, 564, 0}, {563, 595, 0},
-                                       8, 37, 32, 528, 567, 325, 356, 528, 567, 389, 420,
-                                       530, 434, 558, 462, 530, 435, 19, 16};
+        .passLimit = 10,
+        .passRow = sizes(2, 4), .passColumn = sizes(2, 3),
+        .checkRow = sizes(2, 4), .checkColumn = sizes(2, 3),
+        .passList = 4, .checkList = 4, .checkRounds = 4,
+        .savedFlagTest = true, .unitWeights = false};
+    static constexpr LargeDrawing kDrawing{
+        .pitch = 32, .origin = 19, .faceWidth = 25, .faceHeight = 25,
+        .valueSize = 15,
+        .statusY = 520, .statusSize = 11,
+        .whiteOutSize = 19,
+        .listNeedsAnalysed = false,
+        .listLeft = 645, .listTop = 335, .listRight = 940, .listBottom = 530,
+        .listFirst = {2, 15, 28}, .listX = {645, 745, 845},
+        .listYOffset = {305, 110, -85},
+        .listLast = 40,
+        .loadRedraws = false, .abortForgetsAnalysed = false, .workingTakesAnswer = false};
+    static constexpr LargeInput kInput{
+        .clickX = 21, .clickY = 39,
+        .boardLeft = 16, .boardRight = 498, .boardTop = 37, .boardBottom = 516,
+        .columnLeft = {528, 564, 0}, .columnRight = {563, 595, 0},
+        .perColumn = 8, .bandTop = 37, .bandHeight = 32,
+        .blankLeft = 528, .blankRight = 567, .blankTop = 325, .blankBottom = 356,
+        .clearLeft = 528, .clearRight = 567, .clearTop = 389, .clearBottom = 420,
+        .indicatorLeft = 530, .indicatorTop = 434, .indicatorRight = 558, .indicatorBottom = 462,
+        .indicatorX = 530, .indicatorY = 435, .indicatorSize = 19,
+        .indicatorWideSize = 16};
 };
 struct Large16 : VariantOf<kLarge16> {
     static constexpr LargeRulesTable kRules{
-        10, sizes(2, 3), sizes(2, 3), sizes(2, 3), sizes(2, 3), 3, 3, 1, false, false};
-    static constexpr LargeDrawing kDrawing{24, 15, 20, 20, 12, 410, 13, 0, true,
-                                           430, 340, 725, 445, {2, 9, 16}, {430, 530, 630},
-                                           {310, 205, 100}, 22, true, true, true};
-    static constexpr LargeInput kInput{14, 36, 14, 396, 36, 419, {420, 459, 0}, {458, 494, 0},
-                                       8, 36, 36, 516, 552, 36, 71, 516, 552, 144, 179,
-                                       518, 266, 551, 299, 520, 270, 20, 18};
+        .passLimit = 10,
+        .passRow = sizes(2, 3), .passColumn = sizes(2, 3),
+        .checkRow = sizes(2, 3), .checkColumn = sizes(2, 3),
+        .passList = 3, .checkList = 3, .checkRounds = 1,
+        .savedFlagTest = false, .unitWeights = false};
+    static constexpr LargeDrawing kDrawing{
+        .pitch = 24, .origin = 15, .faceWidth = 20, .faceHeight = 20,
+        .valueSize = 12,
+        .statusY = 410, .statusSize = 13,
+        .whiteOutSize = 0,
+        .listNeedsAnalysed = true,
+        .listLeft = 430, .listTop = 340, .listRight = 725, .listBottom = 445,
+        .listFirst = {2, 9, 16}, .listX = {430, 530, 630},
+        .listYOffset = {310, 205, 100},
+        .listLast = 22,
+        .loadRedraws = true, .abortForgetsAnalysed = true, .workingTakesAnswer = true};
+    static constexpr LargeInput kInput{
+        .clickX = 14, .clickY = 36,
+        .boardLeft = 14, .boardRight = 396, .boardTop = 36, .boardBottom = 419,
+        .columnLeft = {420, 459, 0}, .columnRight = {458, 494, 0},
+        .perColumn = 8, .bandTop = 36, .bandHeight = 36,
+        .blankLeft = 516, .blankRight = 552, .blankTop = 36, .blankBottom = 71,
+        .clearLeft = 516, .clearRight = 552, .clearTop = 144, .clearBottom = 179,
+        .indicatorLeft = 518, .indicatorTop = 266, .indicatorRight = 551, .indicatorBottom = 299,
+        .indicatorX = 520, .indicatorY = 270, .indicatorSize = 20,
+        .indicatorWideSize = 18};
 };
 struct Large25 : VariantOf<kLarge25> {
     static constexpr LargeRulesTable kRules{
-        40, sizes(2, 4), sizes(2, 4), sizes(2, 5), sizes(2, 5), 4, 5, 2, true, false};
-    static constexpr LargeDrawing kDrawing{20, 12, 16, 15, 10, 520, 12, 0, true,
-                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
-                                           {305, 110, -85}, 40, false, false, false};
-    static constexpr LargeInput kInput{15, 33, 10, 510, 31, 530, {530, 564, 594},
-                                       {563, 593, 623}, 10, 31, 30, 530, 560, 361, 390,
-                                       530, 560, 421, 450, 532, 462, 559, 489, 532, 462, 18, 16};
+        .passLimit = 40,
+        .passRow = sizes(2, 4), .passColumn = sizes(2, 4),
+        .checkRow = sizes(2, 5), .checkColumn = sizes(2, 5),
+        .passList = 4, .checkList = 5, .checkRounds = 2,
+        .savedFlagTest = true, .unitWeights = false};
+    static constexpr LargeDrawing kDrawing{
+        .pitch = 20, .origin = 12, .faceWidth = 16, .faceHeight = 15,
+        .valueSize = 10,
+        .statusY = 520, .statusSize = 12,
+        .whiteOutSize = 0,
+        .listNeedsAnalysed = true,
+        .listLeft = 645, .listTop = 335, .listRight = 940, .listBottom = 530,
+        .listFirst = {2, 15, 28}, .listX = {645, 745, 845},
+        .listYOffset = {305, 110, -85},
+        .listLast = 40,
+        .loadRedraws = false, .abortForgetsAnalysed = false, .workingTakesAnswer = false};
+    static constexpr LargeInput kInput{
+        .clickX = 15, .clickY = 33,
+        .boardLeft = 10, .boardRight = 510, .boardTop = 31, .boardBottom = 530,
+        .columnLeft = {530, 564, 594}, .columnRight = {563, 593, 623},
+        .perColumn = 10, .bandTop = 31, .bandHeight = 30,
+        .blankLeft = 530, .blankRight = 560, .blankTop = 361, .blankBottom = 390,
+        .clearLeft = 530, .clearRight = 560, .clearTop = 421, .clearBottom = 450,
+        .indicatorLeft = 532, .indicatorTop = 462, .indicatorRight = 559, .indicatorBottom = 489,
+        .indicatorX = 532, .indicatorY = 462, .indicatorSize = 18,
+        .indicatorWideSize = 16};
 };
 struct Large28 : VariantOf<kLarge28> {
     static constexpr LargeRulesTable kRules{
-        15, sizes(2, 6), sizes(2, 4), sizes(2, 7), sizes(2, 4), 6, 7, 2, true, true};
-    static constexpr LargeDrawing kDrawing{18, 7, 15, 14, 9, 520, 11, 11, false,
-                                           645, 335, 940, 530, {2, 15, 28}, {645, 745, 845},
-                                           {305, 110, -85}, 40, false, false, false};
-    static constexpr LargeInput kInput{11, 29, 6, 510, 27, 530, {528, 568, 604},
-                                       {567, 603, 639}, 10, 27, 36, 528, 567, 405, 440,
-                                       600, 639, 405, 440, 530, 440, 563, 473, 532, 444, 19, 18};
+        .passLimit = 15,
+        .passRow = sizes(2, 6), .passColumn = sizes(2, 4),
+        .checkRow = sizes(2, 7), .checkColumn = sizes(2, 4),
+        .passList = 6, .checkList = 7, .checkRounds = 2,
+        .savedFlagTest = true, .unitWeights = true};
+    static constexpr LargeDrawing kDrawing{
+        .pitch = 18, .origin = 7, .faceWidth = 15, .faceHeight = 14,
+        .valueSize = 9,
+        .statusY = 520, .statusSize = 11,
+        .whiteOutSize = 11,
+        .listNeedsAnalysed = false,
+        .listLeft = 645, .listTop = 335, .listRight = 940, .listBottom = 530,
+        .listFirst = {2, 15, 28}, .listX = {645, 745, 845},
+        .listYOffset = {305, 110, -85},
+        .listLast = 40,
+        .loadRedraws = false, .abortForgetsAnalysed = false, .workingTakesAnswer = false};
+    static constexpr LargeInput kInput{
+        .clickX = 11, .clickY = 29,
+        .boardLeft = 6, .boardRight = 510, .boardTop = 27, .boardBottom = 530,
+        .columnLeft = {528, 568, 604}, .columnRight = {567, 603, 639},
+        .perColumn = 10, .bandTop = 27, .bandHeight = 36,
+        .blankLeft = 528, .blankRight = 567, .blankTop = 405, .blankBottom = 440,
+        .clearLeft = 600, .clearRight = 639, .clearTop = 405, .clearBottom = 440,
+        .indicatorLeft = 530, .indicatorTop = 440, .indicatorRight = 563, .indicatorBottom = 473,
+        .indicatorX = 532, .indicatorY = 444, .indicatorSize = 19,
+        .indicatorWideSize = 18};
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "core/file_names.h"
 #include "large/board_view.h"
 #include "large/break_file.h"
+#include "large/break_policy.h"
 #include "large/puzzle_file.h"
 
 namespace ana::large {
@@ -79,8 +80,8 @@ IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
     if (!result) m.currentFileName.clear();
     m.startTime = m.clock();
     m.currentTime = m.startTime;
-    m.breakPeriod =
-        static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset) / 200;
+    m.breakPeriod = breakPeriodOf(
+        static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime) + m.elapsedOffset));
     // Every program ends the load with what the display button would draw: the elapsed
     // time and every layer (the values drawn as read are left alone, as they show already).
     progressDisplay(m, canvas);
@@ -149,7 +150,7 @@ bool analyseRequest(LargeModel<V>& m) {
     if (m.runningFlag != 0) return false;
     m.currentTime = m.startTime;
     m.elapsedSeconds = m.elapsedOffset;
-    m.breakPeriod = m.elapsedSeconds / 200;
+    m.breakPeriod = breakPeriodOf(m.elapsedSeconds);
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
     m.abortFlag = 1;

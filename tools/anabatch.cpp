@@ -33,15 +33,6 @@ namespace {
 
 using namespace anabatch;
 
-int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "anabatch: %s\nusage: anabatch --program %s [--limit N] [--jobs N] [--save] "
-                 "[--save-folder DIR] [--abort-after-checks K] [--max-seconds S] [--exact] "
-                 "[--exact-only] [--exact-cap N] (FILE... | --strings FILE|-)\n",
-                 why.c_str(), ana::programNames().c_str());
-    return 2;
-}
-
 // Files analysed on several threads, each file with its own model; lines are printed
 // in input order as soon as every earlier one is out.
 void analyseAll(const ana::ProgramRecord& program, const Options& o,
@@ -165,73 +156,257 @@ bool parseSeconds(const char* text, double& value) {
     return true;
 }
 
+// What the command line sets.
+struct Settings {
+    Options options;
+    std::string program;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    const char* strings = nullptr;  // --strings' source, in place of puzzle files
+    bool help = false;
+};
+
+// How an option's argument is read.
+enum class Kind {
+    Flag,     // no argument
+    Program,  // a program's name, looked up once the line is read
+    Path,     // any text but the empty one
+    Limit,    // as ana9x9's limit box reads it, within the row's range
+    Whole,    // digits alone, within the row's range
+    Seconds,  // a plain decimal above 0
+};
+
+// Where the usage line shows an option.
+enum class Place { Required, Optional, Input, Unlisted };
+
+// One row per option: the parser, the usage line and --help all read it, so an option
+// is added here alone. take stores an argument that the row's kind has accepted.
+struct OptionRow {
+    const char* name;
+    const char* argument;  // its name in the usage line; nullptr for a flag
+    Kind kind;
+    long long least, most;  // Limit and Whole
+    const char* needs;      // Program and Path: what a missing or refused argument lacks
+    const char* byDefault;  // shown by --help; nullptr: nothing
+    const char* help;
+    Place place;
+    void (*take)(Settings&, const char* argument, long long number, double seconds);
+};
+
+constexpr long long kNoMost = std::numeric_limits<long long>::max();
+
+// clang-format off
+const OptionRow kOptions[] = {
+    {.name = "--program", .argument = "NAME", .kind = Kind::Program, .least = 0, .most = 0,
+     .needs = "a name", .byDefault = nullptr,
+     .help = "the program whose load and analyse buttons every file goes through",
+     .place = Place::Required,
+     .take = [](Settings& s, const char* a, long long, double) { s.program = a; }},
+    {.name = "--limit", .argument = "N", .kind = Kind::Limit, .least = 0, .most = 9999,
+     .needs = nullptr, .byDefault = "100",
+     .help = "ana9x9's limit box (仮定法の回数上限)",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char* a, long long, double) { s.options.limit = a; }},
+    {.name = "--jobs", .argument = "N", .kind = Kind::Whole, .least = 1, .most = 256,
+     .needs = nullptr, .byDefault = "one per core",
+     .help = "files analysed at once, each on its own thread with its own board",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long n, double) {
+         s.jobs = static_cast<unsigned>(n);
+     }},
+    {.name = "--save", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "write and rename files as the program does; without it nothing is written",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.save = true; }},
+    {.name = "--save-folder", .argument = "DIR", .kind = Kind::Path, .least = 0, .most = 0,
+     .needs = "a folder", .byDefault = "the program's own under ~/解析",
+     .help = "the save folder, made with the folders above it",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char* a, long long, double) {
+         s.options.saveFolder = a;
+         s.options.saveFolderGiven = true;
+     }},
+    {.name = "--abort-after-checks", .argument = "K", .kind = Kind::Whole, .least = 1,
+     .most = kNoMost, .needs = nullptr, .byDefault = nullptr,
+     .help = "large boards: 中断 after the K-th consistency check, which writes a break file",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long n, double) {
+         s.options.abortAfterChecks = n;
+     }},
+    {.name = "--max-seconds", .argument = "S", .kind = Kind::Seconds, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "中断 once a line's run and exact verdict took S seconds",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double seconds) {
+         s.options.maxSeconds = seconds;
+     }},
+    {.name = "--exact", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "the exact verdict beside the program's analysis on every line",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.exact = true; }},
+    {.name = "--exact-only", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "the exact verdict alone, without the program's analysis",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.exactOnly = true; }},
+    {.name = "--exact-cap", .argument = "N", .kind = Kind::Whole, .least = 1, .most = 10000,
+     .needs = nullptr, .byDefault = "2",
+     .help = "the answers the exact verdict counts at most",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long n, double) {
+         s.options.exactCap = static_cast<int>(n);
+     }},
+    {.name = "--strings", .argument = "FILE|-", .kind = Kind::Path, .least = 0, .most = 0,
+     .needs = "a file or -", .byDefault = nullptr,
+     .help = "one puzzle text a line, from FILE or standard input, in place of puzzle files",
+     .place = Place::Input,
+     .take = [](Settings& s, const char* a, long long, double) { s.strings = a; }},
+    {.name = "--help", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "this text",
+     .place = Place::Unlisted,
+     .take = [](Settings& s, const char*, long long, double) { s.help = true; }},
+};
+// clang-format on
+
+const OptionRow* findOption(const std::string& name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == row.name) return &row;
+    }
+    return nullptr;
+}
+
+// What an option's argument must be, as a bad one is told.
+std::string accepted(const OptionRow& row) {
+    const std::string range = row.most == kNoMost
+                                  ? "from " + std::to_string(row.least)
+                                  : std::to_string(row.least) + ".." + std::to_string(row.most);
+    switch (row.kind) {
+        case Kind::Limit:
+            return "a whole number " + range;
+        case Kind::Whole:
+            return "a number " + range;
+        case Kind::Seconds:
+            return "a number of seconds above 0";
+        case Kind::Flag:
+        case Kind::Program:
+        case Kind::Path:
+            break;
+    }
+    return row.needs ? row.needs : "";
+}
+
+// Reads an option's argument by its row and stores it; false when the row's kind
+// refuses it.
+bool take(const OptionRow& row, Settings& settings, const char* argument) {
+    long long number = 0;
+    double seconds = 0;
+    switch (row.kind) {
+        case Kind::Flag:
+        case Kind::Program:
+            break;
+        case Kind::Path:
+            if (*argument == '\0') return false;
+            break;
+        case Kind::Limit: {
+            int limit = 0;
+            if (!ana::classic::parseAssumptionLimit(argument, limit) || limit < row.least ||
+                limit > row.most) {
+                return false;
+            }
+            break;
+        }
+        case Kind::Whole:
+            if (!parseWhole(argument, row.least, row.most, number)) return false;
+            break;
+        case Kind::Seconds:
+            if (!parseSeconds(argument, seconds)) return false;
+            break;
+    }
+    row.take(settings, argument, number, seconds);
+    return true;
+}
+
+// "usage: anabatch --program NAMES [--limit N] ... (FILE... | --strings FILE|-)"
+std::string usageLine() {
+    std::string required, optional, input;
+    for (const OptionRow& row : kOptions) {
+        // The required option shows the names it takes.
+        const std::string argument = row.kind == Kind::Program ? ana::programNames()
+                                     : row.argument            ? row.argument
+                                                               : "";
+        const std::string shown =
+            argument.empty() ? row.name : std::string(row.name) + " " + argument;
+        switch (row.place) {
+            case Place::Required:
+                required += " " + shown;
+                break;
+            case Place::Optional:
+                optional += " [" + shown + "]";
+                break;
+            case Place::Input:
+                input += " | " + shown;
+                break;
+            case Place::Unlisted:
+                break;
+        }
+    }
+    return "usage: anabatch" + required + optional + " (FILE..." + input + ")\n";
+}
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "anabatch: %s\n%s", why.c_str(), usageLine().c_str());
+    return 2;
+}
+
+// The usage line, then a line for each option with what it takes and its default.
+std::string helpText() {
+    std::string text = usageLine();
+    for (const OptionRow& row : kOptions) {
+        std::string shown = row.name;
+        if (row.argument) shown += std::string(" ") + row.argument;
+        if (shown.size() < 24) shown.resize(24, ' ');
+        text += "  " + shown + " " + row.help;
+        std::string notes = row.argument ? accepted(row) : "";
+        if (row.byDefault)
+            notes += (notes.empty() ? "" : "; ") + std::string("default ") + row.byDefault;
+        if (!notes.empty()) text += " (" + notes + ")";
+        text += "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ana::ignoreFileSizeSignal();
-    Options o;
-    std::string programName;
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    Settings settings;
     std::vector<std::string> files;
-    const char* strings = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--program") {
-            const char* v = value();
-            if (!v) return usage("--program needs a name");
-            programName = v;
-        } else if (a == "--limit") {
-            // Read as the limit box is read; a limit the box refuses is a bad argument.
-            const char* v = value();
-            int limit = 0;
-            if (!v || !ana::classic::parseAssumptionLimit(v, limit)) {
-                return usage("--limit needs a whole number 0..9999");
-            }
-            o.limit = v;
-        } else if (a == "--jobs") {
-            const char* v = value();
-            long long n = 0;
-            if (!v || !parseWhole(v, 1, 256, n)) return usage("--jobs needs a number 1..256");
-            jobs = static_cast<unsigned>(n);
-        } else if (a == "--abort-after-checks") {
-            const char* v = value();
-            if (!v ||
-                !parseWhole(v, 1, std::numeric_limits<long long>::max(), o.abortAfterChecks)) {
-                return usage("--abort-after-checks needs a number from 1");
-            }
-        } else if (a == "--max-seconds") {
-            const char* v = value();
-            if (!v || !parseSeconds(v, o.maxSeconds)) {
-                return usage("--max-seconds needs a number of seconds above 0");
-            }
-        } else if (a == "--exact") {
-            o.exact = true;
-        } else if (a == "--exact-only") {
-            o.exactOnly = true;
-        } else if (a == "--exact-cap") {
-            const char* v = value();
-            long long cap = 0;
-            if (!v || !parseWhole(v, 1, 10000, cap)) {
-                return usage("--exact-cap needs a number 1..10000");
-            }
-            o.exactCap = static_cast<int>(cap);
-        } else if (a == "--strings") {
-            strings = value();
-            if (!strings || *strings == '\0') return usage("--strings needs a file or -");
-        } else if (a == "--save") {
-            o.save = true;
-        } else if (a == "--save-folder") {
-            const char* v = value();
-            if (!v || *v == '\0') return usage("--save-folder needs a folder");
-            o.saveFolder = v;
-            o.saveFolderGiven = true;
-        } else if (a.rfind("--", 0) == 0) {
-            return usage("unknown option " + a);
-        } else {
+        const OptionRow* row = findOption(a);
+        if (!row) {
+            if (a.rfind("--", 0) == 0) return usage("unknown option " + a);
             files.push_back(a);
+            continue;
+        }
+        const char* argument = nullptr;
+        if (row->argument) {
+            argument = i + 1 < argc ? argv[++i] : nullptr;
+        }
+        if ((row->argument && !argument) || !take(*row, settings, argument)) {
+            return usage(std::string(row->name) + " needs " + accepted(*row));
         }
     }
+    if (settings.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    Options& o = settings.options;
+    const std::string& programName = settings.program;
+    const char* strings = settings.strings;
+    const unsigned jobs = settings.jobs;
     const ana::ProgramRecord* program = ana::findProgram(programName);
     if (!program) return usage("--program takes " + ana::programNames());
     if (strings && !files.empty()) return usage("--strings takes no puzzle files beside it");

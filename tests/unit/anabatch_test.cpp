@@ -257,6 +257,25 @@ TEST(Anabatch, BadArgumentsAreRefusedWithExitTwo) {
     }
 }
 
+// The usage line and --help come from one table of options: every option the usage line
+// names has a help line, and a bad argument is answered with the same usage line.
+TEST(Anabatch, HelpDescribesEveryOptionOfTheUsageLine) {
+    const std::string help = run("--help");
+    ASSERT_NE(help.find("#exit=0"), std::string::npos) << help;
+    const std::string usage = help.substr(0, help.find('\n') + 1);
+    ASSERT_EQ(usage.rfind("usage: anabatch --program ana9x9|", 0), 0u) << help;
+    EXPECT_EQ(run("--program ana9x9 --bogus x.txt"),
+              "anabatch: unknown option --bogus\n" + usage + "#exit=2");
+    int named = 0;
+    for (std::size_t at = usage.find("--"); at != std::string::npos;
+         at = usage.find("--", at + 2)) {
+        const std::string name = usage.substr(at, usage.find_first_of(" ]", at) - at);
+        EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << "\n" << help;
+        ++named;
+    }
+    EXPECT_EQ(named, 11) << usage;
+}
+
 // Names on disk are bytes: whatever they hold, every line must stay valid UTF-8 JSON.
 TEST(Anabatch, NamesThatAreNotUtf8StillGiveValidJson) {
     TempFolder dir;

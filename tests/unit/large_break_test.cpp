@@ -138,14 +138,14 @@ void resumesAsIfNeverStopped(const char* program) {
             EXPECT_EQ(resumed<V>(files[0]), whole) << "abort after check " << k;
         }
         // Periodic files: at the start of a round, and at the first and the last solution
-        // (the 100th, where the run stops), the clock passing 200 seconds as it is found.
+        // (the 100th, where the run stops), the clock passing a break period as it is found.
         enum When { Round, FirstSolution, LastSolution };
         for (const When when : {Round, FirstSolution, LastSolution}) {
             if (when == LastSolution && whole.solutions < 2) continue;
             Session<V> s;
             testing::setLargeEntry(s.m, c);
             const int target = when == FirstSolution ? 1 : whole.solutions;
-            const double later = s.now + 201.0 / 86400.0;
+            const double later = s.now + (large::kBreakPeriodSeconds + 1.0) / 86400.0;
             if (when != Round) {
                 s.m.clock = [&] { return s.m.solutionCount >= target ? later : s.now; };
             }
@@ -418,7 +418,7 @@ TEST(BreakFile, PeriodicFilesTurnOverAndTheAbortFileStays) {
     long long n = 0;
     std::vector<std::string> written;
     s.analyse(35, [&] {
-        s.now += (++n % 10 == 0 ? 200.0 : 1.0) / 86400.0;
+        s.now += (++n % 10 == 0 ? large::kBreakPeriodSeconds : 1.0) / 86400.0;
         if (!s.m.currentBreakFile.empty() &&
             (written.empty() || written.back() != s.m.currentBreakFile)) {
             written.push_back(s.m.currentBreakFile);
@@ -476,7 +476,7 @@ TEST(BreakFile, TheTurnOverDeletesOnlyTheFileThisRunWrote) {
     long long n = 0;
     std::string first, theirs;
     s.analyse(25, [&] {
-        s.now += (++n % 10 == 0 ? 200.0 : 1.0) / 86400.0;
+        s.now += (++n % 10 == 0 ? large::kBreakPeriodSeconds : 1.0) / 86400.0;
         if (first.empty() && !s.m.currentBreakFile.empty()) {
             first = s.m.currentBreakFile;
             // Another window's break file of the same puzzle, under the same name.
@@ -500,7 +500,7 @@ TEST(BreakFile, NoneAfterTheRunEndsOrFromTheDisplayButton) {
     s.analyse();
     ASSERT_TRUE(breakFilesIn(s.m.saveFolder).empty());
     for (int period = 1; period <= 3; ++period) {
-        s.now += 200.0 / 86400.0;
+        s.now += large::kBreakPeriodSeconds / 86400.0;
         large::displayRequest(s.m, s.canvas);
     }
     EXPECT_TRUE(breakFilesIn(s.m.saveFolder).empty());
@@ -662,7 +662,7 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
         std::string first;
         long long n = 0;
         const RunResult r = s.analyse(-1, [&] {
-            if (++n % 10 == 0) s.now += 200.0 / 86400.0;
+            if (++n % 10 == 0) s.now += large::kBreakPeriodSeconds / 86400.0;
             if (writes == 1 && first.empty()) first = s.m.currentBreakFile;
             if (writes == 2 || writes == 3) {
                 EXPECT_EQ(breakFilesIn(s.m.saveFolder), std::vector<std::string>{first})
