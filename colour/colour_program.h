@@ -72,6 +72,12 @@ class ProgramOf : public ColourProgram {
     }
 
     void emptyBoardForLoad(Canvas& canvas) override { colour::emptyBoardForLoad(m_model, canvas); }
+    // The genre digit, then the diagonal and the box option.
+    void takeFileHeader(Canvas& canvas, std::string_view header) override {
+        chooseGenre(canvas, static_cast<Genre>(header[0] - '0'), false);
+        setOption(Option::Diagonal, header[1] == '1');
+        setOption(Option::Box, header[2] == '1');
+    }
     void setGenreChooser(GenreChooser<void> choose) override { m_choose = std::move(choose); }
     IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
         IoResult r = colour::loadChosenFile(m_model, canvas, path,

@@ -150,4 +150,7 @@ struct Colour12 : VariantOf<kColour12> {
 };
 // clang-format on
 
+// The colour programs, in the registry's order.
+using ColourVariants = VariantList<Colour9, Colour12>;
+
 }  // namespace ana

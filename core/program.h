@@ -72,6 +72,12 @@ class Program {
     // current file, so the next run saves it anew and renames nothing. Where the text
     // gives no colours, the colour programs keep the board's.
     virtual void takeBoard(Canvas& canvas, const PastedBoard& board) = 0;
+    // A puzzle file's header line as a file line of anabatch --strings gives it: ana16's
+    // diagonal option, the colour genre and options ("." leaves a byte's option as it is).
+    virtual void takeFileHeader(Canvas& canvas, std::string_view header) {
+        (void)canvas;
+        (void)header;
+    }
     // Keyboard entry: value v (0 for none) into a cell, as picking it on the palette and
     // clicking the cell would.
     virtual void enterValue(Canvas& canvas, int column, int row, int value) = 0;

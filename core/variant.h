@@ -3,6 +3,8 @@
 // optional layers, the assumption stack's codec and the file alphabet. One description
 // per program; the engine is written once against them and instantiated per program.
 
+#include <cstddef>
+
 namespace ana {
 
 // How the box table numbers boxes: ana9x9 runs across the top band first, the large
@@ -168,5 +170,17 @@ inline constexpr VariantDescription kClassic{.side = 9,
                                              .caption = "数独解析ソフト「ぬえら」 ver. 1.16",
                                              .saveFolder = "数独"};
 struct ClassicVariant : VariantOf<kClassic> {};
+
+// The variants of a family, listed once: the registry makes a record of each, and the
+// tests go through them all.
+template <class... V>
+struct VariantList {
+    static constexpr std::size_t kSize = sizeof...(V);
+    // f.template operator()<V>() for every variant, in the order listed.
+    template <class F>
+    static void forEach(F&& f) {
+        (f.template operator()<V>(), ...);
+    }
+};
 
 }  // namespace ana

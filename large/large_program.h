@@ -78,6 +78,9 @@ class LargeProgramOf : public LargeProgram {
         if (m_model.runningFlag == 1) restartClock(m_model);
     }
     bool diagonalOption() const override { return m_model.diagonalOption; }
+    void takeFileHeader(Canvas&, std::string_view header) override {
+        if (!header.empty() && header[0] != '.') setDiagonalOption(header[0] == '1');
+    }
     void setRunSettings(RunSettings settings) override { m_settings = std::move(settings); }
     FileNote lastFile() const override { return m_model.lastFile.get(); }
     exact::Puzzle exactPuzzle() const override {

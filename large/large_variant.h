@@ -246,4 +246,7 @@ struct Large28 : VariantOf<kLarge28> {
 };
 // clang-format on
 
+// The large programs, in the registry's order.
+using LargeVariants = VariantList<Large15, Large16, Large25, Large28>;
+
 }  // namespace ana

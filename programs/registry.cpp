@@ -12,18 +12,36 @@ std::unique_ptr<Program> make(std::string root, std::string folder) {
     return std::make_unique<P>(std::move(root), std::move(folder));
 }
 
+// The large boards' header: five spaces, ana16's first its diagonal option ("." leaving
+// it as it is). The colour boards': the genre digit, then the diagonal and box options.
+template <class V>
+ProgramRecord largeRecord() {
+    return {.board = V::kDescription,
+            .family = Family::Large,
+            .make = make<large::LargeProgramOf<V>>,
+            .header = {V::kDescription.diagonals ? "01." : ".", ".", ".", ".", "."},
+            .headerOptional = true};
+}
+
+template <class V>
+ProgramRecord colourRecord() {
+    return {.board = V::kDescription,
+            .family = Family::Colour,
+            .make = make<colour::ProgramOf<V>>,
+            .header = {"12345", "01", "01"},
+            .colours = ColourLine::Required};
+}
+
 }  // namespace
 
 const std::vector<ProgramRecord>& programRegistry() {
-    static const std::vector<ProgramRecord> kPrograms{
-        {kClassic, Family::Classic, make<classic::ClassicProgram>},
-        {kLarge15, Family::Large, make<large::LargeProgramOf<Large15>>},
-        {kLarge16, Family::Large, make<large::LargeProgramOf<Large16>>},
-        {kLarge25, Family::Large, make<large::LargeProgramOf<Large25>>},
-        {kLarge28, Family::Large, make<large::LargeProgramOf<Large28>>},
-        {kColour9, Family::Colour, make<colour::ProgramOf<Colour9>>},
-        {kColour12, Family::Colour, make<colour::ProgramOf<Colour12>>},
-    };
+    static const std::vector<ProgramRecord> kPrograms = [] {
+        std::vector<ProgramRecord> all{
+            {.board = kClassic, .family = Family::Classic, .make = make<classic::ClassicProgram>}};
+        LargeVariants::forEach([&]<class V> { all.push_back(largeRecord<V>()); });
+        ColourVariants::forEach([&]<class V> { all.push_back(colourRecord<V>()); });
+        return all;
+    }();
     return kPrograms;
 }
 
@@ -37,16 +55,9 @@ const ProgramRecord* findProgram(std::string_view name) {
 TextForm fileLineForm(const ProgramRecord& record) {
     TextForm form;
     form.side = form.most = record.board.side;
-    if (record.family == Family::Large) {
-        // Five spaces; ana16's first is its diagonal option, "." leaving it as it is.
-        form.header = {record.board.diagonals ? "01." : ".", ".", ".", ".", "."};
-        form.headerOptional = true;
-    }
-    if (record.family == Family::Colour) {
-        // The genre digit, then the diagonal and the box option.
-        form.header = {"12345", "01", "01"};
-        form.colours = ColourLine::Required;
-    }
+    form.header = record.header;
+    form.headerOptional = record.headerOptional;
+    form.colours = record.colours;
     return form;
 }
 
@@ -54,16 +65,7 @@ bool takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
                   std::string_view line, std::string& why) {
     const std::optional<PastedBoard> board = readPuzzleText(line, fileLineForm(record), why);
     if (!board) return false;
-    const std::string& header = board->header;
-    if (record.family == Family::Large && !header.empty() && header[0] != '.') {
-        dynamic_cast<large::LargeProgram&>(program).setDiagonalOption(header[0] == '1');
-    }
-    if (record.family == Family::Colour) {
-        auto& colourProgram = dynamic_cast<colour::ColourProgram&>(program);
-        colourProgram.chooseGenre(canvas, static_cast<Genre>(header[0] - '0'), false);
-        colourProgram.setOption(colour::Option::Diagonal, header[1] == '1');
-        colourProgram.setOption(colour::Option::Box, header[2] == '1');
-    }
+    program.takeFileHeader(canvas, board->header);
     program.takeBoard(canvas, *board);
     return true;
 }

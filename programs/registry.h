@@ -20,6 +20,10 @@ struct ProgramRecord {
     Family family;
     // The program with a model of its own, saving under root/saveFolder.
     std::unique_ptr<Program> (*make)(std::string saveFolderRoot, std::string saveFolder);
+    // The header line of its puzzle file as a line of text gives it, if it has one.
+    std::vector<std::string_view> header = {};
+    bool headerOptional = false;  // a fresh program's options hold where it is left out
+    ColourLine colours = ColourLine::None;
 
     const char* name() const { return board.program; }
     const char* caption() const { return board.caption; }

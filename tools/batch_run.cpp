@@ -113,12 +113,12 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
 
 std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string_view text,
                                std::string& why) {
-    const std::optional<ana::PastedBoard> board =
-        ana::readPuzzleText(text, ana::fileLineForm(record), why);
+    const ana::TextForm form = ana::fileLineForm(record);
+    const std::optional<ana::PastedBoard> board = ana::readPuzzleText(text, form, why);
     if (!board) return {};
     const int side = record.board.side;
     std::string file;
-    if (record.family != ana::Family::Classic) {
+    if (!form.header.empty()) {
         std::string header = board->header.empty() ? std::string(5, ' ') : board->header;
         std::replace(header.begin(), header.end(), '.', ' ');
         file = header + "\r\n";

@@ -3,10 +3,12 @@
 // alike with the exact verdict: its line after 解析, gone with the next load or edit.
 
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -14,6 +16,8 @@
 #include <thread>
 
 #include "apps/windows.h"
+#include "colour/colour_variant.h"
+#include "large/large_variant.h"
 #include "core/alphabet.h"
 #include "core/file_io.h"
 #include "core/verdict_labels.h"
@@ -65,6 +69,32 @@ class HeldRun {
 class RegistryTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The registry is made from the variant lists; the window tables, the menu entries
+    // and the icons are written by hand: every program has one of each, and nothing
+    // else has one.
+    void registryListsWindowTablesAndMenuEntriesAgree() {
+        std::vector<const ana::VariantDescription*> listed{&ana::kClassic};
+        ana::LargeVariants::forEach([&]<class V> { listed.push_back(&V::kDescription); });
+        ana::ColourVariants::forEach([&]<class V> { listed.push_back(&V::kDescription); });
+        const auto& records = ana::programRegistry();
+        QCOMPARE(records.size(), listed.size());
+        QCOMPARE(windowRecords().size(), listed.size());
+        const QDir desktop(QStringLiteral(ANA_TEST_DATA "/../../desktop"));
+        QCOMPARE(desktop.entryList({"*.desktop"}).size(), qsizetype(listed.size()));
+        QCOMPARE(QDir(desktop.filePath("icons")).entryList({"*.svg"}).size(),
+                 qsizetype(listed.size()));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            QCOMPARE(&records[i].board, listed[i]);
+            const auto tables =
+                std::count_if(windowRecords().begin(), windowRecords().end(),
+                              [&](const WindowRecord& w) { return w.board == listed[i]; });
+            QVERIFY2(tables == 1, records[i].name());
+            const QString entry = QStringLiteral("nuera-") + records[i].name();
+            QVERIFY2(desktop.exists(entry + ".desktop"), records[i].name());
+            QVERIFY2(desktop.exists("icons/" + entry + ".svg"), records[i].name());
+        }
+    }
+
     void everyRecordOpensItsOwnWindow() {
         std::set<std::string> names, folders;
         for (const ana::ProgramRecord& r : ana::programRegistry()) {
