@@ -79,7 +79,7 @@ bool referenceFillAndScan(ColourModel<V>& m, const colour::Rules& rules) {
     auto place = [&](int r, int c, int v) {
         value[r][c] = v;
         placed.add(r, c);
-        m.changedFlag = 2;
+        m.changedFlag = Change::Again;
     };
 
     if (rules.boxTechniques) {

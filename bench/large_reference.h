@@ -53,7 +53,7 @@ bool referenceDeductions(LargeModel<V>& m) {
     auto place = [&](int r, int c, int v) {
         value[r][c] = v;
         placed.add(r, c);
-        m.changedFlag = 2;
+        m.changedFlag = Change::Again;
     };
 
     for (int round = 0; round < rules.checkRounds; ++round) {

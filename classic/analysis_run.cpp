@@ -16,7 +16,7 @@ constexpr int kCells = ClassicVariant::kSide * ClassicVariant::kSide;
 RunResult endInOrder(ClassicModel& m, RunResult& result, double began) {
     result.entry = fileCharacters(m, m.entrySlot);
     result.seconds = (nowDays() - began) * 86400.0;
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
     m.runningFlag = 0;
     return result;
 }
@@ -50,7 +50,7 @@ RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     whiteOut(m, canvas);
     m.dirtyFlag = 0;
     m.solutionCount = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     m.stopCause = StopCause::None;
     if (!parseAssumptionLimit(limitText.get(), m.assumptionLimit)) {
         result.stop = StopCause::BadLimit;
@@ -69,13 +69,13 @@ RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
         counts = searchRounds(m, canvas, rules, settings.afterCheck);
     }
 
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
     const Verdict verdict = outcomeStep(m, settings.files);
     result = outcomeResult(m, canvas, verdict, kVerdictTexts);
     result.checks = counts.checks;
     result.rounds = counts.rounds;
     result.answer = fileCharacters(m, m.answerSlot);
-    if (m.outcomeState == 0) {
+    if (m.outcomeState == Outcome::Stopped) {
         m.clearUpTo(m.workingSlot);
         // Erased first, as the display button does: the values of the last round and the
         // answers of the first phase are no longer in the model.

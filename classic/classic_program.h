@@ -55,9 +55,9 @@ class ClassicProgram : public Program {
         if (m_model.runningFlag == 1) restartClock(m_model);
     }
     void displayRequest(Canvas& canvas) override { classic::displayRequest(m_model, canvas); }
-    void abortRequest() override { m_model.abortFlag = 0; }
+    void abortRequest() override { m_model.abortFlag = Abort::Requested; }
     void closeRequest() override {
-        if (m_model.runningFlag == 1) m_model.abortFlag = 0;
+        if (m_model.runningFlag == 1) m_model.abortFlag = Abort::Requested;
     }
     void click(Canvas& canvas, int clientX, int clientY) override {
         boardInput(m_model, canvas, clientX, clientY);

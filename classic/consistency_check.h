@@ -91,7 +91,7 @@ bool fillSinglesAndScan(BoardModel<V>& m) {
                 const uint32_t open = ~(rows[r] | columns[c] | boxes[b]) & kAll;
                 if (open != 0 && (open & (open - 1)) == 0) {  // exactly one value left
                     cell = static_cast<int16_t>(std::countr_zero(open));
-                    m.changedFlag = 2;
+                    m.changedFlag = Change::Again;
                     clash |= ((placedRows[r] | placedColumns[c] | placedBoxes[b]) & open) != 0;
                     placedRows[r] |= open;
                     placedColumns[c] |= open;

@@ -46,7 +46,7 @@ inline void propagationPass(ClassicModel& m, Canvas& canvas) {
                 m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
                 if (count == m.singleThreshold) {
                     cell = static_cast<int16_t>(firstOpen);
-                    m.changedFlag = 2;
+                    m.changedFlag = Change::Again;
                     drawCellText(m, canvas, c, r, colour::kRed, valueText(firstOpen));
                 }
             }
@@ -57,9 +57,9 @@ inline void propagationPass(ClassicModel& m, Canvas& canvas) {
 
 // Repeats the pass until one places nothing.
 inline void propagateUntilSettled(ClassicModel& m, Canvas& canvas) {
-    m.changedFlag = 2;
-    while (m.changedFlag == 2) {
-        m.changedFlag = 0;
+    m.changedFlag = Change::Again;
+    while (m.changedFlag == Change::Again) {
+        m.changedFlag = Change::Settled;
         propagationPass(m, canvas);
     }
 }

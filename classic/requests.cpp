@@ -84,7 +84,7 @@ bool analyseRequest(ClassicModel& m) {
     if (m.runningFlag != 0) return false;
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
     m.runningFlag = 1;
     return true;
 }

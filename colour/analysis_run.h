@@ -80,7 +80,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
         report.rounds = counts.rounds;
         report.entry = characters(m.entrySlot);
         report.seconds = (nowDays() - began) * 86400.0;
-        m.abortFlag = 1;
+        m.abortFlag = Abort::None;
         m.runningFlag = 0;
         return report;
     };
@@ -94,7 +94,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     }
     m.dirtyFlag = 0;
     m.solutionCount = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     m.stopCause = StopCause::None;
     m.clearUpTo(m.workingSlot);
     m.copyLayer(m.workingSlot, m.entrySlot);
@@ -106,7 +106,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
         counts = searchRounds(m, canvas, rules, settings.afterCheck);
     }
     m.finishedFlag = 1;
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
 
     // An aborted search has not shown that the answer it found is the only one.
     const OutcomeRules outcome{&kVerdictTexts, true, false, 0};
@@ -116,7 +116,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     });
     report = outcomeResult(m, canvas, verdict, kVerdictTexts);
     report.answer = characters(m.answerSlot);
-    if (m.outcomeState == 0) {
+    if (m.outcomeState == Outcome::Stopped) {
         m.clearUpTo(m.workingSlot);
         fullRedraw(m, canvas);
         return end();

@@ -129,7 +129,7 @@ template <class V>
 void fullRedraw(ColourModel<V>& m, Canvas& canvas) {
     constexpr const ColourDrawing& D = V::kDrawing;
     const bool fill = !(D.plainHidesColours && m.genre == Genre::Plain && m.finishedFlag == 0);
-    const bool answers = m.changedFlag == 0;
+    const bool answers = m.changedFlag == Change::Settled;
     canvas.beginUpdate();
     canvas.setFontSize(D.valueSize);
     auto paintOf = [&](int c, int r) {

@@ -100,11 +100,11 @@ class ProgramOf : public ColourProgram {
         colour::displayRequest(m_model, canvas);
         showColourCounts(canvas);
     }
-    void abortRequest() override { m_model.abortFlag = 0; }
+    void abortRequest() override { m_model.abortFlag = Abort::Requested; }
     // The run ends at its next check: the analyse button armed the abort before the
     // worker began, so nothing re-arms it after this.
     void closeRequest() override {
-        if (m_model.runningFlag == 1) m_model.abortFlag = 0;
+        if (m_model.runningFlag == 1) m_model.abortFlag = Abort::Requested;
     }
     void click(Canvas& canvas, int clientX, int clientY) override {
         boardInput(m_model, canvas, clientX, clientY, m_model.runningFlag == 1);

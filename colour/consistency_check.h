@@ -557,7 +557,7 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
                     any |= single[x];
                 }
                 if (any == 0) continue;
-                m.changedFlag = 2;
+                m.changedFlag = Change::Again;
                 keepForUndo(k, v);
                 placeAll(k, l, single, v);
                 for (int x = 0; x < W; ++x) k.unwritten[x] |= single[x];
@@ -617,7 +617,7 @@ ANA_HARDWARE_CLONES bool fillSinglesAndScan(ColourModel<V>& m, const Rules& rule
         any |= once[x];
     }
     if (any != 0) {
-        m.changedFlag = 2;
+        m.changedFlag = Change::Again;
         for (int x = 0; x < W; ++x) k.unwritten[x] |= once[x];
         // Cell by cell: its value is the one whose candidates hold it.
         for (int x = 0; x < W; ++x) {

@@ -75,7 +75,7 @@ void propagationPass(ColourModel<V>& m) {
             if (cell == 0) {
                 if (const int v = singleFor(m, c, r, flagBits(m, c, r), rules.parity); v != 0) {
                     cell = static_cast<int16_t>(v);
-                    m.changedFlag = 2;
+                    m.changedFlag = Change::Again;
                 }
             }
             if (cell != 0) ++m.filledCount;
@@ -85,9 +85,9 @@ void propagationPass(ColourModel<V>& m) {
 
 template <class V>
 void propagateUntilSettled(ColourModel<V>& m) {
-    m.changedFlag = 2;
-    while (m.changedFlag == 2) {
-        m.changedFlag = 0;
+    m.changedFlag = Change::Again;
+    while (m.changedFlag == Change::Again) {
+        m.changedFlag = Change::Settled;
         propagationPass(m);
     }
 }

@@ -106,8 +106,8 @@ IoResult saveRequest(ColourModel<V>& m, Canvas& canvas) {
 template <class V>
 IoResult analyseRequest(ColourModel<V>& m, Canvas& canvas) {
     if (m.runningFlag == 1) return {false, {}};
-    m.changedFlag = 2;
-    m.outcomeState = 2;
+    m.changedFlag = Change::Again;
+    m.outcomeState = Outcome::Proceeds;
     m.filledCount = 0;
     m.finishedFlag = 0;
     m.tentativeFlag = 0;
@@ -118,7 +118,7 @@ IoResult analyseRequest(ColourModel<V>& m, Canvas& canvas) {
     if constexpr (!V::kProgram.clockFromSearch) m.startTime = m.clock();
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
     m.runningFlag = 1;
     return {};
 }

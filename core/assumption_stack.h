@@ -106,7 +106,7 @@ void popWithCarry(BoardModel<V>& m) {
 
 template <class V, class Rebuild>
 void backtrackWith(BoardModel<V>& m, Rebuild&& rebuild) {
-    m.changedFlag = 2;
+    m.changedFlag = Change::Again;
     m.advancedFlag = 1;
     popWithCarry(m);
     if (m.stackTop >= 2) rebuild();

@@ -20,6 +20,22 @@
 
 namespace ana {
 
+// The model's flags by name. Their numbers are those the break files hold (the changed
+// flag is a field of every large break file), translated only where a file is read or
+// written.
+enum class Change : uint8_t {
+    Settled = 0,  // the checks have nothing left to do
+    Again = 2,    // something was placed, or the board must be checked again
+};
+enum class Outcome : uint8_t {
+    Stopped = 0,   // the search stopped before its end
+    Proceeds = 2,  // the search goes on, or ended by itself
+};
+enum class Abort : uint8_t {
+    Requested = 0,  // "中断", a close, or anabatch's abort: the run stops at its next check
+    None = 1,
+};
+
 template <class V>
 class BoardModel {
   public:
@@ -119,12 +135,12 @@ class BoardModel {
                 m_boxOf[c][r] = static_cast<int8_t>(units().boxOf(c, r));
             }
         }
-        changedFlag = 2;
-        outcomeState = 2;
+        changedFlag = Change::Again;
+        outcomeState = Outcome::Proceeds;
         filledCount = 0;
         dirtyFlag = 0;
         runningFlag = 0;
-        abortFlag = 1;
+        abortFlag = Abort::None;
     }
 
     // Globals of the model, named as the system names them.
@@ -138,13 +154,13 @@ class BoardModel {
     std::string saveFolderRoot;  // set by the program; empty in tests until they choose one
     std::string saveFolder;
     std::string currentFileName;  // empty: no current file
-    int changedFlag = 0;          // 2 = something placed or to check again, 0 = settled
-    int outcomeState = 0;         // 2 = proceeds or ended normally, 0 = stopped
+    Change changedFlag = Change::Settled;
+    Outcome outcomeState = Outcome::Stopped;
     int filledCount = 0;
     int dirtyFlag = 0;
     std::atomic<int> tentativeFlag{0};  // a second analyse press clears it during a run
     std::atomic<uint8_t> runningFlag{0};
-    std::atomic<uint8_t> abortFlag{0};  // 1 = carry on, 0 = abort requested
+    std::atomic<Abort> abortFlag{Abort::Requested};
     int stackTop = 0;
     std::array<int32_t, V::kStackCapacity> stack{};
     int solutionCount = 0;

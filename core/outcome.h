@@ -44,7 +44,7 @@ void stepOnBelowCap(BoardModel<V>& m, Canvas& canvas, bool belowCap, const Verdi
     m.stopCause = StopCause::SolutionLimit;
     m.assumptionsAtStop = assumptions;
     showSearchLabels(canvas, searchState(m, texts));
-    m.outcomeState = 0;
+    m.outcomeState = Outcome::Stopped;
 }
 
 // Where the families differ in the verdict by assumption.
@@ -67,13 +67,14 @@ template <class V, class Clean>
 Verdict outcomeStep(BoardModel<V>& m, FileActions files, const OutcomeRules& rules, Clean&& clean) {
     constexpr int cells = V::kSide * V::kSide;
     m.filledCount = m.countValues(m.workingSlot);
-    if (m.filledCount == cells && m.outcomeState == 2 && m.solutionCount <= 1 &&
+    if (m.filledCount == cells && m.outcomeState == Outcome::Proceeds && m.solutionCount <= 1 &&
         clean(m.workingSlot)) {
         if (files.enabled) noteRename(m, renameWithPerfectMark(m.currentFileName));
         return Verdict::OneAnswer;
     }
     m.filledCount = m.countValues(m.answerSlot);
-    if (m.filledCount == cells && (m.outcomeState == 2 || !rules.assumedNeedsNormalEnd) &&
+    if (m.filledCount == cells &&
+        (m.outcomeState == Outcome::Proceeds || !rules.assumedNeedsNormalEnd) &&
         m.solutionCount <= 1 && clean(m.answerSlot)) {
         if (files.enabled &&
             !(rules.spareBreakFiles && fileNameStartsWith(m.currentFileName, 'B'))) {
@@ -81,7 +82,7 @@ Verdict outcomeStep(BoardModel<V>& m, FileActions files, const OutcomeRules& rul
         }
         return Verdict::OneAnswerByAssumption;
     }
-    if (m.outcomeState == 0) return Verdict::Stopped;
+    if (m.outcomeState == Outcome::Stopped) return Verdict::Stopped;
     return m.solutionCount >= 2 ? Verdict::Several : Verdict::None;
 }
 

@@ -62,7 +62,7 @@ void checkNewestAssumption(Model& m, Clashes&& clashes, StepOn&& stepOn, Solved&
             stepOn();
             continue;
         }
-        m.outcomeState = 2;
+        m.outcomeState = Outcome::Proceeds;
         if (m.filledCount < Model::kCells) return;
         ++m.solutionCount;
         mergeSolution(m);
@@ -79,7 +79,7 @@ bool pushNext(Model& m, Canvas& canvas, Rules& rules) {
     const PushResult pushed = rules.push(m);
     if (pushed == PushResult::Pushed) return true;
     if (pushed == PushResult::Full) {
-        m.outcomeState = 0;
+        m.outcomeState = Outcome::Stopped;
         m.stopCause = StopCause::StackFull;
         rules.stopped(m, canvas);
         return false;
@@ -88,7 +88,7 @@ bool pushNext(Model& m, Canvas& canvas, Rules& rules) {
     // one would repeat the same round forever, and at the first push it would end the
     // run as if the puzzle had no solution.
     if (m.countValues(m.workingSlot) == Model::kCells) return true;
-    m.outcomeState = 0;
+    m.outcomeState = Outcome::Stopped;
     m.stopCause = StopCause::NoCell;
     rules.stopped(m, canvas);
     return false;
@@ -103,28 +103,29 @@ SearchCounts continueRounds(Model& m, Canvas& canvas, Rules& rules,
                             const AfterCheck& afterCheck = {}, SearchCounts counts = {}) {
     while (m.stackTop >= 2) {
         ++counts.rounds;
-        m.changedFlag = 2;
+        m.changedFlag = Change::Again;
         rules.roundStart(m, canvas);
         m.copyLayer(m.workingSlot, m.checkpointSlot);
         apply(m);
-        while (m.changedFlag == 2) {
-            m.changedFlag = 0;
+        while (m.changedFlag == Change::Again) {
+            m.changedFlag = Change::Settled;
             const int solutionsBefore = m.solutionCount;
             rules.check(m, canvas);
             ++counts.checks;
             if (afterCheck) afterCheck();
             // A check that counted a solution and left the outcome at 0 met the stop rule.
             // Checking again would count the same board a second time.
-            const bool stopRule = m.solutionCount > solutionsBefore && m.outcomeState == 0;
-            if (m.abortFlag == 0) {
-                m.outcomeState = 0;
+            const bool stopRule =
+                m.solutionCount > solutionsBefore && m.outcomeState == Outcome::Stopped;
+            if (m.abortFlag == Abort::Requested) {
+                m.outcomeState = Outcome::Stopped;
                 if (m.stopCause == StopCause::None) m.stopCause = StopCause::Aborted;
                 rules.afterAbort(m, canvas);
                 if (Rules::kLeaveAtAbort) return counts;
             }
             if (stopRule) break;
         }
-        if (m.outcomeState == 0) break;
+        if (m.outcomeState == Outcome::Stopped) break;
         m.copyLayer(m.checkpointSlot, m.workingSlot);
         if (m.stackTop >= 2 && !detail::pushNext(m, canvas, rules)) break;
     }

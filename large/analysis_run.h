@@ -134,7 +134,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         report.entry = fileCharacters(m, m.entrySlot);
         report.breakFile = m.currentBreakFile;
         report.seconds = (nowDays() - began) * 86400.0;
-        m.abortFlag = 1;
+        m.abortFlag = Abort::None;
         m.runningFlag = 0;
         return report;
     };
@@ -154,7 +154,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         } else if (m.stackTop >= 2 && atCountedSolution(m)) {
             stepOnBelowCap(m, canvas, true, kVerdictTexts, assumptionCount(m));
         }
-        if (m.outcomeState == 2) {
+        if (m.outcomeState == Outcome::Proceeds) {
             m.copyLayer(m.checkpointSlot, m.baseSlot);
             counts = continueRounds(m, canvas, rules, settings.afterCheck);
         }
@@ -169,7 +169,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
         whiteOut(m, canvas);
         m.dirtyFlag = 0;
         m.solutionCount = 0;
-        m.outcomeState = 2;
+        m.outcomeState = Outcome::Proceeds;
         firstPhaseFromEntry(m);
         // A cell the first phase left without a value to take means no solution; the search
         // would never choose it and could repeat its rounds forever.
@@ -177,7 +177,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
             counts = searchRounds(m, canvas, rules, settings.afterCheck);
         }
     }
-    m.abortFlag = 1;  // an abort that came too late to be seen is dropped
+    m.abortFlag = Abort::None;  // an abort that came too late to be seen is dropped
     const Verdict verdict =
         outcomeStep(m, settings.files, OutcomeRules{&kVerdictTexts, true, true, m.unitsInForce()});
     report = outcomeResult(m, canvas, verdict, kVerdictTexts);
@@ -185,7 +185,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     // The last progress display draws even within the second of the one before: the
     // list and the counter show the run as it ended, not as it stood a moment earlier.
     m.lastShownSeconds = -1;
-    if (m.outcomeState == 0) {
+    if (m.outcomeState == Outcome::Stopped) {
         m.clearUpTo(m.workingSlot);
         progressDisplay(m, canvas);
         boardRedraw(m, canvas);

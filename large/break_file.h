@@ -62,6 +62,11 @@ inline std::string decimalField(long long n) {
     return s.substr(0, 10);
 }
 
+// The changed flag as the file holds it, 0 or 2, and back: the reader lets no other
+// number through.
+constexpr int changedField(Change c) { return static_cast<int>(c); }
+constexpr Change changeOfField(int field) { return field == 2 ? Change::Again : Change::Settled; }
+
 // "Break-600-3]]]12]]]]]]]]]]]].txt": the elapsed seconds and the stem of the puzzle's name.
 template <class V>
 std::string breakFileName(const LargeModel<V>& m, int elapsed) {
@@ -90,7 +95,7 @@ std::string breakFileContents(const LargeModel<V>& m, int elapsed) {
     bytes += decimalField(m.stackTop);
     for (int p = 1; p <= m.stackTop; ++p) bytes += decimalField(m.stack[p]);
     bytes += "\r\n";
-    bytes += decimalField(m.changedFlag);
+    bytes += decimalField(changedField(m.changedFlag));
     bytes += decimalField(m.solutionCount);
     bytes += decimalField(elapsed);
     return bytes;
@@ -428,11 +433,11 @@ void applyBreakState(LargeModel<V>& m, const BreakState& b) {
     m.stack.fill(0);
     m.stackTop = b.stackTop;
     for (int p = 1; p <= b.stackTop; ++p) m.stack[p] = b.stack[static_cast<std::size_t>(p - 1)];
-    m.changedFlag = b.changedFlag;
+    m.changedFlag = changeOfField(b.changedFlag);
     m.solutionCount = b.solutionCount;
     m.elapsedOffset = b.elapsed;
     m.dirtyFlag = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
 }
 
 // Two break files are of one puzzle when their headers (ana16: the diagonal option)

@@ -110,7 +110,7 @@ ANA_HARDWARE_CLONES bool deduceAndScan(LargeModel<V>& m) {
     for (int round = 0; round < rules.checkRounds; ++round) {
         b.hiddenSingles([&](int i, int) {
             placed[placedCount++] = i;
-            m.changedFlag = 2;
+            m.changedFlag = Change::Again;
         });
         b.pointing([] {});
     }
@@ -131,7 +131,7 @@ ANA_HARDWARE_CLONES bool deduceAndScan(LargeModel<V>& m) {
             const int cell = i + std::countr_zero(eight) / 8;
             b.work[cell] = static_cast<int8_t>(std::countr_zero(~b.excluded[cell] & Rounds::kAll));
             placed[placedCount++] = cell;
-            m.changedFlag = 2;
+            m.changedFlag = Change::Again;
         }
     }
     m.filledCount = start.filled + placedCount;

@@ -53,7 +53,7 @@ class LargeProgramOf : public LargeProgram {
     }
     void displayRequest(Canvas& canvas) override { large::displayRequest(m_model, canvas); }
     void abortRequest() override { large::abortRequest(m_model); }
-    void closeRequest() override { m_model.abortFlag = 0; }
+    void closeRequest() override { m_model.abortFlag = Abort::Requested; }
     void click(Canvas& canvas, int clientX, int clientY) override {
         boardInput(m_model, canvas, clientX, clientY, m_model.runningFlag == 1);
     }

@@ -61,7 +61,7 @@ void hiddenSingles(LargeModel<V>& m) {
             });
             if (count == n - 1) {
                 m.at(lastC, lastR, w) = static_cast<int16_t>(v);
-                m.changedFlag = 2;
+                m.changedFlag = Change::Again;
             }
         });
     }
@@ -101,12 +101,12 @@ void pointing(LargeModel<V>& m, const PointingSizes& sizes) {
                 oneColumn &= cols[t] == cols[0];
             }
             if ((sizes.row >> k & 1) && oneRow) {
-                if (sizes.reportsChange) m.changedFlag = 2;
+                if (sizes.reportsChange) m.changedFlag = Change::Again;
                 for (int c = 1; c <= n; ++c) m.at(c, rows[0], v) = 1;
                 for (int t = 0; t < k; ++t) m.at(cols[t], rows[t], v) = 0;
             }
             if ((sizes.column >> k & 1) && oneColumn) {
-                if (sizes.reportsChange) m.changedFlag = 2;
+                if (sizes.reportsChange) m.changedFlag = Change::Again;
                 for (int r = 1; r <= n; ++r) m.at(cols[0], r, v) = 1;
                 for (int t = 0; t < k; ++t) m.at(cols[t], rows[t], v) = 0;
             }
@@ -140,7 +140,7 @@ void nakedSingles(LargeModel<V>& m, bool keepCounts) {
                 if (keepCounts) m.at(c, r, m.exclusionSlot) = static_cast<int16_t>(count);
                 if (count == n - 1) {
                     cell = static_cast<int16_t>(firstOpen);
-                    m.changedFlag = 2;
+                    m.changedFlag = Change::Again;
                 }
             }
             if (cell != 0) ++m.filledCount;
@@ -195,13 +195,13 @@ ANA_HARDWARE_CLONES void firstPhase(LargeModel<V>& m) {
     auto place = [&](int i, int v) {
         work[i] = static_cast<int8_t>(v);
         m.at(i % n + 1, i / n + 1, w) = static_cast<int16_t>(v);
-        m.changedFlag = 2;
+        m.changedFlag = Change::Again;
     };
 
-    m.changedFlag = 2;
+    m.changedFlag = Change::Again;
     for (int pass = 0; pass < t.passLimit; ++pass) {
-        if (m.changedFlag != 2) break;
-        m.changedFlag = 0;
+        if (m.changedFlag != Change::Again) break;
+        m.changedFlag = Change::Settled;
         std::copy(flags, flags + n * n, before);
         std::copy(work, work + n * n, workBefore);
         // Rows, columns, boxes and the diagonals in force.
@@ -214,7 +214,7 @@ ANA_HARDWARE_CLONES void firstPhase(LargeModel<V>& m) {
         }
         b.findOpenCells();
         b.hiddenSingles(place);
-        b.pointing([&] { m.changedFlag = 2; });
+        b.pointing([&] { m.changedFlag = Change::Again; });
         // Naked singles, keeping each empty cell's exclusion count and first open values.
         m.filledCount = 0;
         for (int i = 0; i < n * n; ++i) {
@@ -234,7 +234,7 @@ ANA_HARDWARE_CLONES void firstPhase(LargeModel<V>& m) {
             }
             if (work[i] != 0) ++m.filledCount;
         }
-        if (m.changedFlag == 2 && std::equal(flags, flags + n * n, before) &&
+        if (m.changedFlag == Change::Again && std::equal(flags, flags + n * n, before) &&
             std::equal(work, work + n * n, workBefore)) {
             break;
         }

@@ -153,7 +153,7 @@ bool analyseRequest(LargeModel<V>& m) {
     m.breakPeriod = breakPeriodOf(m.elapsedSeconds);
     // An abort pressed while no run was active is forgotten here, on the button's thread,
     // not by the worker: a close that follows the press at once must still be seen.
-    m.abortFlag = 1;
+    m.abortFlag = Abort::None;
     m.runningFlag = 1;
     return true;
 }
@@ -171,7 +171,7 @@ void displayRequest(LargeModel<V>& m, Canvas& canvas) {
 // Abort: the run stops after its next check. ana16 also forgets that it analysed.
 template <class V>
 void abortRequest(LargeModel<V>& m) {
-    m.abortFlag = 0;
+    m.abortFlag = Abort::Requested;
     if (V::kDrawing.abortForgetsAnalysed) m.analysedFlag = 0;
 }
 

@@ -49,7 +49,7 @@ void resumeAsProgram(std::string_view bytes) {
     RunSettings options;
     options.files.enabled = false;
     large::runAnalysis(*m, canvas, rules, options);
-    if (checks > kChecks || m->runningFlag != 0 || m->abortFlag != 1) std::abort();
+    if (checks > kChecks || m->runningFlag != 0 || m->abortFlag != Abort::None) std::abort();
 }
 
 }  // namespace

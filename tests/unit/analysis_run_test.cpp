@@ -67,7 +67,7 @@ TEST(AnalysisRun, SolvedByPropagationNeverTouchesTheStack) {
     EXPECT_EQ(layerLine(f.m, f.m.entrySlot), kSinglesOnly);  // the puzzle survives
     EXPECT_EQ(layerLine(f.m, f.m.answerSlot), std::string(81, '.'));
     EXPECT_EQ(f.m.runningFlag, 0);
-    EXPECT_EQ(f.m.abortFlag, 1);
+    EXPECT_EQ(f.m.abortFlag, Abort::None);
 }
 
 TEST(AnalysisRun, OneSolutionByAssumptionRenamesTheEditedPuzzle) {
@@ -78,7 +78,7 @@ TEST(AnalysisRun, OneSolutionByAssumptionRenamesTheEditedPuzzle) {
     EXPECT_TRUE(f.canvas.label(2) == "仮定法で完璧" || f.canvas.label(2) == "かんぺき");
     EXPECT_GT(r.checks, 0);
     EXPECT_EQ(r.answer.find(' '), std::string::npos);
-    EXPECT_EQ(f.m.outcomeState, 2);
+    EXPECT_EQ(f.m.outcomeState, Outcome::Proceeds);
     EXPECT_TRUE(fileExists(f.file("Perfect-+1+.txt")));
     EXPECT_FALSE(fileExists(f.file("+1+.txt")));
     EXPECT_EQ(f.m.currentFileName, f.file("+1+.txt"));  // keeps the old path
@@ -148,7 +148,7 @@ TEST(AnalysisRun, EmptyBoardStopsAtTheLimitMinusOne) {
     EXPECT_EQ(f.canvas.label(4), "多数解の為打ち切り");
     EXPECT_EQ(f.canvas.label(3).rfind("仮定数", 0), 0u);
     EXPECT_EQ(f.canvas.label(2), "ばっど");
-    EXPECT_EQ(f.m.outcomeState, 0);
+    EXPECT_EQ(f.m.outcomeState, Outcome::Stopped);
     EXPECT_EQ(layerLine(f.m, f.m.workingSlot), std::string(81, '.'));
     EXPECT_EQ(layerLine(f.m, f.m.entrySlot), std::string(81, '.'));
 }
@@ -167,28 +167,28 @@ TEST(AnalysisRun, LimitTwoStopsAtTheFirstSolutionAndCountsItOnce) {
 
 TEST(AnalysisRun, AbortRequestedBeforeTheRunStopsAfterTheFirstRound) {
     RunFixture f;
-    f.m.abortFlag = 0;  // pressed (or the window closed) after "解析", before the worker began
+    f.m.abortFlag = Abort::Requested;  // pressed (or the window closed) after "解析", before the worker began
     const RunResult r = f.run(kSeventeenClues);
     EXPECT_EQ(r.rounds, 1);
-    EXPECT_EQ(f.m.outcomeState, 0);
-    EXPECT_EQ(f.m.abortFlag, 1);
+    EXPECT_EQ(f.m.outcomeState, Outcome::Stopped);
+    EXPECT_EQ(f.m.abortFlag, Abort::None);
     EXPECT_EQ(f.canvas.label(2), "ばっど");
     EXPECT_EQ(layerLine(f.m, f.m.entrySlot), kSeventeenClues);
     EXPECT_EQ(layerLine(f.m, f.m.workingSlot), std::string(81, '.'));
 
     RunFixture g;  // a puzzle that propagation completes is not affected
-    g.m.abortFlag = 0;
+    g.m.abortFlag = Abort::Requested;
     g.run(kSinglesOnly);
     EXPECT_EQ(g.canvas.label(2), "かんぺき");
 
     // Pressed while no run was active: the analyse button forgets it, and the run ends as
     // it would have.
     RunFixture h;
-    h.m.abortFlag = 0;
+    h.m.abortFlag = Abort::Requested;
     ASSERT_TRUE(classic::analyseRequest(h.m));
-    EXPECT_EQ(h.m.abortFlag, 1);
+    EXPECT_EQ(h.m.abortFlag, Abort::None);
     h.run(kSeventeenClues);
-    EXPECT_EQ(h.m.outcomeState, 2);
+    EXPECT_EQ(h.m.outcomeState, Outcome::Proceeds);
     EXPECT_NE(h.canvas.label(2), "ばっど");
 }
 
@@ -204,7 +204,7 @@ TEST(AnalysisRun, BadLimitEndsTheRunInOrderBeforeAnyLayerIsTouched) {
         EXPECT_EQ(f.canvas.label(2), "") << text;
         EXPECT_EQ(f.m.at(5, 5, f.m.answerSlot), 3) << text;
         EXPECT_EQ(f.m.runningFlag, 0);
-        EXPECT_EQ(f.m.abortFlag, 1);
+        EXPECT_EQ(f.m.abortFlag, Abort::None);
     }
     int limit = -1;
     EXPECT_TRUE(parseAssumptionLimit("0", limit));
@@ -221,7 +221,7 @@ TEST(AnalysisRun, UnwritableSaveFolderIsReportedAndTheRunEndsInOrder) {
     EXPECT_NE(r.error.find(f.m.saveFolder + "/"), std::string::npos) << r.error;
     EXPECT_NE(r.error.find("No such file or directory"), std::string::npos) << r.error;
     EXPECT_EQ(f.m.runningFlag, 0);
-    EXPECT_EQ(f.m.abortFlag, 1);
+    EXPECT_EQ(f.m.abortFlag, Abort::None);
 }
 
 // Counted cases: puzzle:count[:solution]. Below the limit the count must agree.

@@ -100,7 +100,7 @@ TEST(AssumptionStack, BacktrackUnwindsARunOfNines) {
     EXPECT_EQ(m.stack[2], 114);
     EXPECT_EQ(m.stack[3], 0);
     EXPECT_EQ(m.stack[4], 0);
-    EXPECT_EQ(m.changedFlag, 2);
+    EXPECT_EQ(m.changedFlag, Change::Again);
     EXPECT_EQ(m.advancedFlag, 1);
     EXPECT_EQ(m.at(1, 1, m.workingSlot), 4);  // restarted from the entries left
     EXPECT_EQ(m.at(2, 2, m.workingSlot), 0);

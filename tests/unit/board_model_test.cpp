@@ -18,10 +18,10 @@ TEST(BoardModel, StartUpSetsTheLayerSlotsBoxTableAndFlags) {
     EXPECT_EQ(m.entrySlot, 16);
     EXPECT_EQ(m.selectedSymbol, "  ");
     EXPECT_EQ(m.selectedValue, 0);
-    EXPECT_EQ(m.changedFlag, 2);
-    EXPECT_EQ(m.outcomeState, 2);
+    EXPECT_EQ(m.changedFlag, Change::Again);
+    EXPECT_EQ(m.outcomeState, Outcome::Proceeds);
     EXPECT_EQ(m.runningFlag.load(), 0);
-    EXPECT_EQ(m.abortFlag.load(), 1);
+    EXPECT_EQ(m.abortFlag.load(), Abort::None);
     EXPECT_EQ(m.dirtyFlag, 0);
 
     const int expected[10][10] = {

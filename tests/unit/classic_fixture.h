@@ -74,7 +74,7 @@ inline void prepareSearch(ClassicModel& m, const std::string& puzzle, Canvas& ca
     setEntry(m, puzzle);
     m.assumptionLimit = limit;
     m.solutionCount = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     m.clearUpTo(m.workingSlot);
     m.copyLayer(m.workingSlot, m.entrySlot);
     m.copyLayer(m.givenSlot, m.workingSlot);

@@ -34,7 +34,7 @@ bool prepareSearch(ColourModel<V>& m, const testing::ColourCase& c) {
     if (analyseChecks(m)) return false;
     m.startTime = 1000.0;
     m.solutionCount = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     m.clearUpTo(m.workingSlot);
     m.copyLayer(m.workingSlot, m.entrySlot);
     colour::propagateUntilSettled(m);
@@ -283,7 +283,7 @@ TEST(ColourRun, ACompleteBoardWithARepeatInABoxIsNoAnswer) {
              "789123456", "891234567", "912345678"});
     colour::buildColourTable(m);
     run(m);
-    EXPECT_EQ(m.outcomeState, 2);
+    EXPECT_EQ(m.outcomeState, Outcome::Proceeds);
     EXPECT_EQ(m.tentativeFlag, 1) << "the board is written back as a 仮 puzzle";
     EXPECT_EQ(m.runningFlag, 0);
     // Without the box option the same board is a Latin square and solved.
@@ -361,7 +361,7 @@ TEST(ColourRun, TheRunningFlagFallsOnlyAfterTheLastDrawingAndWrite) {
     EXPECT_EQ(canvas.drawnWhileDown, 0);
     EXPECT_EQ(writesWhileDown, 0);
     EXPECT_EQ(m.runningFlag, 0);
-    EXPECT_EQ(m.abortFlag, 1);
+    EXPECT_EQ(m.abortFlag, Abort::None);
 }
 
 // An abort after the first solution has not shown that it is the only one: no "仮定法で
@@ -379,7 +379,7 @@ TEST(ColourRun, AnAbortAfterTheFirstSolutionIsNoVerdictOfOneAnswer) {
         m, canvas, colour::PuzzleWriter<Colour12>{},
         [](ColourModel<Colour12>& model, Canvas& c) {
             colour::consistencyCheck(model, c);
-            if (model.solutionCount == 1) model.abortFlag = 0;
+            if (model.solutionCount == 1) model.abortFlag = Abort::Requested;
         },
         options);
     EXPECT_EQ(m.solutionCount, 1);

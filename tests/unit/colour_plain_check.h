@@ -127,7 +127,7 @@ struct PlainColour {
                     if (openCells.size() == 1) {
                         m.at(openCells[0].column, openCells[0].row, m.workingSlot) =
                             static_cast<int16_t>(v);
-                        m.changedFlag = 2;
+                        m.changedFlag = Change::Again;
                     }
                 }
             }
@@ -200,15 +200,15 @@ struct PlainColour {
                         const int evens = n / 2, odds = n - n / 2;
                         if (m.colourAt(c, r) == 1 && countFlags(m, c, r, 2, 2) == evens - 1) {
                             cell = static_cast<int16_t>(firstOpen(m, c, r, 2, 2));
-                            m.changedFlag = 2;
+                            m.changedFlag = Change::Again;
                         } else if (m.colourAt(c, r) == 0 &&
                                    countFlags(m, c, r, 1, 2) == odds - 1) {
                             cell = static_cast<int16_t>(firstOpen(m, c, r, 1, 2));
-                            m.changedFlag = 2;
+                            m.changedFlag = Change::Again;
                         }
                     } else if (countFlags(m, c, r, 1, 1) == n - 1) {
                         cell = static_cast<int16_t>(firstOpen(m, c, r, 1, 1));
-                        m.changedFlag = 2;
+                        m.changedFlag = Change::Again;
                     }
                 }
                 if (cell != 0) ++m.filledCount;
@@ -281,7 +281,7 @@ void plainColourCheck(ColourModel<V>& m, Canvas& canvas) {
             }
             continue;
         }
-        m.outcomeState = 2;
+        m.outcomeState = Outcome::Proceeds;
         if (m.filledCount < V::kSide * V::kSide) return;
         ++m.solutionCount;
         mergeSolution(m);
@@ -299,7 +299,7 @@ void plainColourCheck(ColourModel<V>& m, Canvas& canvas) {
         }
         canvas.setLabel(4, "多数解の為打ち切り");
         canvas.setLabel(3, "仮定数" + std::to_string(colour::assumptionCount(m)));
-        m.outcomeState = 0;
+        m.outcomeState = Outcome::Stopped;
         return;
     }
 }

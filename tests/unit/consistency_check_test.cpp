@@ -99,12 +99,12 @@ TEST(ConsistencyCheck, ANineThatClashesBacktracksAndReturnsAtOnce) {
     m.stackTop = 3;
     m.stack[2] = 224;
     m.stack[3] = 119;
-    m.changedFlag = 0;
+    m.changedFlag = Change::Settled;
     consistencyCheck(m, canvas);
     EXPECT_EQ(m.stackTop, 2);
     EXPECT_EQ(m.stack[2], 225);
     EXPECT_EQ(m.advancedFlag, 1);
-    EXPECT_EQ(m.changedFlag, 2);
+    EXPECT_EQ(m.changedFlag, Change::Again);
     EXPECT_EQ(m.at(2, 2, m.workingSlot), 5);  // restarted, not yet tested
 }
 
@@ -120,7 +120,7 @@ TEST(ConsistencyCheck, TwoSinglesMeetingInARowStepTheTopAssumptionOn) {
     m.copyLayer(m.workingSlot, m.baseSlot);
     m.stackTop = 2;
     m.stack[2] = 951;  // row 9, column 5, value 1: passes its own tests
-    m.changedFlag = 0;
+    m.changedFlag = Change::Settled;
     consistencyCheck(m, canvas);
     // 1 passes, the singles clash, 2 is tried next and the same happens up to 9.
     EXPECT_EQ(m.stackTop, 1);

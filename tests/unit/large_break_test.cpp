@@ -57,7 +57,7 @@ struct Session {
         large::LargeRules<V, std::function<void(LargeModel<V>&, Canvas&)>> rules{
             [&](LargeModel<V>& mm, Canvas& c) {
                 large::consistencyCheck(mm, c);
-                if (++checks == abortAfter) mm.abortFlag = 0;
+                if (++checks == abortAfter) mm.abortFlag = Abort::Requested;
                 if (eachCheck) eachCheck();
             }};
         return large::runAnalysis(m, canvas, rules);
@@ -704,7 +704,7 @@ TEST(BreakFile, AnAbortWhileIdleLeavesTheNextRunAlone) {
     Session<Large16> closing;
     testing::setLargeEntry(closing.m, several);
     ASSERT_TRUE(large::analyseRequest(closing.m));
-    closing.m.abortFlag = 0;  // the close, before the worker has begun
+    closing.m.abortFlag = Abort::Requested;  // the close, before the worker has begun
     auto rules = large::programRules<Large16>();
     const RunResult r = large::runAnalysis(closing.m, closing.canvas, rules);
     EXPECT_EQ(r.checks, 1);

@@ -31,7 +31,7 @@ void prepareSearch(LargeModel<V>& m, const testing::LargeCase& c) {
     m.startTime = 1000.0;
     m.analysedFlag = 1;
     m.solutionCount = 0;
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     large::firstPhaseFromEntry(m);
 }
 
@@ -113,7 +113,7 @@ TEST(LargePropagation, FourOpenCellsInOneRowOfABoxClearTheRestOfTheRow) {
     m.at(5, 10, m.workingSlot) = 1;
     large::markUnits(m);
     large::pointing(m, large::PointingSizes{sizes(2, 4), sizes(2, 3), 4, true});
-    EXPECT_EQ(m.changedFlag, 2);
+    EXPECT_EQ(m.changedFlag, Change::Again);
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.at(c, 1, 1), 0) << "open cell " << c;
     for (int c = 12; c <= 15; ++c) EXPECT_EQ(m.at(c, 1, 1), 1) << "rest of row 1, column " << c;
 }
@@ -198,11 +198,11 @@ TEST(LargeRun, EndsInOrderWhereNoSearchCanGoOn) {
         const RunResult r = large::runAnalysis(m, canvas, rules, {.files = FileActions{false}});
         EXPECT_EQ(canvas.label(2), "ばっど");
         EXPECT_EQ(canvas.label(4), large::text::kNoCell);
-        EXPECT_EQ(m.outcomeState, 0) << "stopped";
+        EXPECT_EQ(m.outcomeState, Outcome::Stopped) << "stopped";
         EXPECT_EQ(m.solutionCount, 0);
         EXPECT_EQ(r.checks, 0);
         EXPECT_EQ(m.runningFlag, 0);
-        EXPECT_EQ(m.abortFlag, 1);
+        EXPECT_EQ(m.abortFlag, Abort::None);
     }
     {
         // ana15: a cell whose row holds 1..14 and whose column holds 15 has no value left.
@@ -229,9 +229,9 @@ TEST(LargeSearch, AFullStackStopsTheRunInOrder) {
 
     auto rules = large::programRules<Large15>();
     m.at(1, 1, m.exclusionSlot) = 3;  // a cell to choose
-    m.outcomeState = 2;
+    m.outcomeState = Outcome::Proceeds;
     EXPECT_FALSE(detail::pushNext(m, canvas, rules));
-    EXPECT_EQ(m.outcomeState, 0);
+    EXPECT_EQ(m.outcomeState, Outcome::Stopped);
     EXPECT_EQ(canvas.label(4), large::text::kStackFull);
 }
 

@@ -78,10 +78,10 @@ bool plainRepeat(const LargeModel<V>& m) {
 // The first phase pass by pass on the records' flags, as the phases are written.
 template <class V>
 void plainFirstPhase(LargeModel<V>& m) {
-    m.changedFlag = 2;
+    m.changedFlag = Change::Again;
     for (int pass = 0; pass < V::kRules.passLimit; ++pass) {
-        if (m.changedFlag != 2) break;
-        m.changedFlag = 0;
+        if (m.changedFlag != Change::Again) break;
+        m.changedFlag = Change::Settled;
         large::propagationPass(m);
     }
 }
@@ -114,7 +114,7 @@ void plainCheck(LargeModel<V>& m, Canvas& canvas) {
             large::stepOn(m);
             continue;
         }
-        m.outcomeState = 2;
+        m.outcomeState = Outcome::Proceeds;
         if (m.filledCount < n * n) return;
         ++m.solutionCount;
         mergeSolution(m);
@@ -132,7 +132,7 @@ void plainCheck(LargeModel<V>& m, Canvas& canvas) {
         }
         canvas.setLabel(4, "多数解の為打ち切り");
         canvas.setLabel(3, "仮定数" + std::to_string(assumptionCount(m)));
-        m.outcomeState = 0;
+        m.outcomeState = Outcome::Stopped;
         return;
     }
 }

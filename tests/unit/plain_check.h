@@ -46,7 +46,7 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
                     int firstOpen = 0;
                     if (m.at(x, y, w) == 0 && excludedCount(m, x, y, firstOpen) == 8) {
                         m.at(x, y, w) = static_cast<int16_t>(firstOpen);
-                        m.changedFlag = 2;
+                        m.changedFlag = Change::Again;
                     }
                     if (m.at(x, y, w) != 0) ++m.filledCount;
                 }
@@ -68,7 +68,7 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
                 nextValue(m);
             continue;
         }
-        m.outcomeState = 2;
+        m.outcomeState = Outcome::Proceeds;
         if (m.filledCount < 81) return;
         ++m.solutionCount;
         mergeSolution(m);
@@ -85,7 +85,7 @@ void plainCheck(ClassicModel& m, Canvas& canvas) {
         }
         canvas.setLabel(4, "多数解の為打ち切り");
         canvas.setLabel(3, "仮定数" + std::to_string(assumptionCount(m)));
-        m.outcomeState = 0;
+        m.outcomeState = Outcome::Stopped;
         return;
     }
 }

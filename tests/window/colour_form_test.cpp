@@ -662,7 +662,7 @@ void ColourFormTest::closingDuringARunStopsIt() {
         QVERIFY(form.close());
         QCOMPARE(program.runningFlag().load(), uint8_t{0});
     }
-    QCOMPARE(program.model().abortFlag.load(), uint8_t{1});
+    QCOMPARE(program.model().abortFlag.load(), ana::Abort::None);
 }
 
 QTEST_MAIN(ColourFormTest)

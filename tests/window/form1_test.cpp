@@ -21,8 +21,8 @@ namespace {
 
 // A run that waits for the abort, then ends as every run ends.
 ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-    while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    m.abortFlag = 1;
+    while (m.abortFlag == ana::Abort::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m.abortFlag = ana::Abort::None;
     m.runningFlag = 0;
     return {};
 }
@@ -198,7 +198,7 @@ void Form1Test::displayRefusedDuringARun() {
     platform::ScriptedDialogs dialogs;
     std::atomic<bool> released{false};
     ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-        m.abortFlag = 1;
+        m.abortFlag = ana::Abort::None;
         m.runningFlag = 0;
         while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return ana::RunResult{};
@@ -246,7 +246,7 @@ void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
     ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText& t) {
         runningSeen = m.runningFlag.load();
         limitSeen = t.get();
-        m.abortFlag = 1;
+        m.abortFlag = ana::Abort::None;
         m.runningFlag = 0;
         return ana::RunResult{};
     });
@@ -286,14 +286,14 @@ void Form1Test::secondPressDuringARunStartsNothing() {
     form.waitForRun();
     QCOMPARE(runs.load(), 1);
     QCOMPARE(model.runningFlag.load(), uint8_t{0});
-    QCOMPARE(model.abortFlag.load(), uint8_t{1});
+    QCOMPARE(model.abortFlag.load(), ana::Abort::None);
 }
 
 void Form1Test::runErrorShownInAMessage() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-        m.abortFlag = 1;
+        m.abortFlag = ana::Abort::None;
         m.runningFlag = 0;
         ana::RunResult report;
         report.error = "/nowhere/x.txt: Permission denied";
@@ -344,7 +344,7 @@ void Form1Test::workerLabelsReachTheWindow() {
         c.setLabel(2, "ばっど");
         c.setLabel(2, "かんぺき");
         c.setLabel(4, "多数解の為打ち切り");
-        m.abortFlag = 1;
+        m.abortFlag = ana::Abort::None;
         m.runningFlag = 0;
         return ana::RunResult{};
     });

@@ -136,8 +136,8 @@ struct Fixture {
 
 // A run that waits for the abort, then ends as every run ends.
 ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-    while (m.abortFlag == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    m.abortFlag = 1;
+    while (m.abortFlag == ana::Abort::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m.abortFlag = ana::Abort::None;
     m.runningFlag = 0;
     return {};
 }

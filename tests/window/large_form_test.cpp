@@ -270,7 +270,7 @@ void LargeFormTest::abortStopsTheRunInOrder() {
     QCoreApplication::processEvents();
     QCOMPARE(w.label(2), QStringLiteral("ばっど"));
     QCOMPARE(w.model().runningFlag.load(), uint8_t{0});
-    QCOMPARE(w.model().abortFlag.load(), uint8_t{1});
+    QCOMPARE(w.model().abortFlag.load(), ana::Abort::None);
     // The buttons work again.
     w.clickAt(540, 40);
     w.clickAt(30, 50);
