@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         record.make(root, root + "/" + record.saveFolder());
     ana::removeStaleTemporaryFiles(program->saveFolder());
     platform::QtDialogs dialogs;
-    const std::unique_ptr<platform::ProgramForm> form = openWindow(record, *program, dialogs);
+    const std::unique_ptr<program_window::ProgramForm> form = openWindow(record, *program, dialogs);
     dialogs.setParent(form.get());
     form->show();
     return app.exec();

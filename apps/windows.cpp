@@ -14,7 +14,7 @@ namespace {
 template <class Form, class FamilyProgram, class Table>
 WindowRecord windowOver(const Table& table) {
     return {table.board, [&table](ana::Program& program, platform::Dialogs& dialogs) {
-                return std::unique_ptr<platform::ProgramForm>(
+                return std::unique_ptr<program_window::ProgramForm>(
                     std::make_unique<Form>(dynamic_cast<FamilyProgram&>(program), table, dialogs));
             }};
 }
@@ -25,8 +25,9 @@ const std::vector<WindowRecord>& windowRecords() {
     static const std::vector<WindowRecord> kWindows = [] {
         std::vector<WindowRecord> all{
             {&ana::kClassic, [](ana::Program& program, platform::Dialogs& dialogs) {
-                 return std::unique_ptr<platform::ProgramForm>(std::make_unique<classic::TForm1>(
-                     dynamic_cast<ana::classic::ClassicProgram&>(program), dialogs));
+                 return std::unique_ptr<program_window::ProgramForm>(
+                     std::make_unique<classic::TForm1>(
+                         dynamic_cast<ana::classic::ClassicProgram&>(program), dialogs));
              }}};
         for (const large::layout::Window* table : large::layout::kWindows) {
             all.push_back(windowOver<large::TForm1, ana::large::LargeProgram>(*table));
@@ -39,9 +40,9 @@ const std::vector<WindowRecord>& windowRecords() {
     return kWindows;
 }
 
-std::unique_ptr<platform::ProgramForm> openWindow(const ana::ProgramRecord& record,
-                                                  ana::Program& program,
-                                                  platform::Dialogs& dialogs) {
+std::unique_ptr<program_window::ProgramForm> openWindow(const ana::ProgramRecord& record,
+                                                        ana::Program& program,
+                                                        platform::Dialogs& dialogs) {
     for (const WindowRecord& window : windowRecords()) {
         if (window.board == &record.board) return window.open(program, dialogs);
     }

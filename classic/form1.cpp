@@ -12,17 +12,18 @@ namespace classic {
 namespace L = layout;
 
 TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs, QWidget* parent)
-    : platform::ProgramForm(program, dialogs,
-                            {QSize(L::kClientWidth, L::kClientHeight),
-                             L::kFontFamily,
-                             L::kFontHeight,
-                             ana::kClassic.caption,
-                             QPoint(L::kLeft, L::kTop),
-                             L::kOpenFilter,
-                             nullptr,
-                             L::kExactLine,
-                             {L::kGridOrigin, L::kGridOrigin, L::kCellSize, L::kThickLine / 2 + 2}},
-                            parent),
+    : program_window::ProgramForm(
+          program, dialogs,
+          {QSize(L::kClientWidth, L::kClientHeight),
+           L::kFontFamily,
+           L::kFontHeight,
+           ana::kClassic.caption,
+           QPoint(L::kLeft, L::kTop),
+           L::kOpenFilter,
+           nullptr,
+           L::kExactLine,
+           {L::kGridOrigin, L::kGridOrigin, L::kCellSize, L::kThickLine / 2 + 2}},
+          parent),
       m_program(program) {
     surface().paint([](QPainter& p) { drawBoardPicture(p); });
     // The details view's small candidates of the bottom row reach below the cell.
@@ -36,11 +37,11 @@ TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs
     connect(edit, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_program.setLimitText(text.toStdString()); });
 
-    connectClicks<platform::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                {"Button2", &TForm1::Button2Click},
-                                                {"Button3", &TForm1::Button3Click},
-                                                {"Button4", &TForm1::Button4Click},
-                                                {"Button6", &TForm1::Button6Click}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
+                                                      {"Button2", &TForm1::Button2Click},
+                                                      {"Button3", &TForm1::Button3Click},
+                                                      {"Button4", &TForm1::Button4Click},
+                                                      {"Button6", &TForm1::Button6Click}});
     connectClicks(this, {{"Button5", &TForm1::Button5Click}});
 }
 

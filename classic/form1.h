@@ -10,13 +10,13 @@
 
 #include "classic/classic_program.h"
 #include "platform/dialogs.h"
-#include "platform/program_form.h"
+#include "program_window/program_form.h"
 
 namespace classic {
 
-using platform::TSS;
+using program_window::TSS;
 
-class TForm1 : public platform::ProgramForm {
+class TForm1 : public program_window::ProgramForm {
     Q_OBJECT
   public:
     TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs,

@@ -36,7 +36,7 @@ std::string displayed(std::string text) {
 
 // Grid lines are centred on first + pitch k of the picture, drawn shift pixels up and
 // left of the client's corner.
-platform::BoardCells boardCells(const layout::Picture& g) {
+program_window::BoardCells boardCells(const layout::Picture& g) {
     const int first = g.first - g.shift;
     return {first, first, g.pitch, g.thick / 2 + 2};
 }
@@ -45,7 +45,7 @@ platform::BoardCells boardCells(const layout::Picture& g) {
 
 TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
                platform::Dialogs& dialogs, QWidget* parent)
-    : platform::ProgramForm(
+    : program_window::ProgramForm(
           program, dialogs,
           {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
            table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter, nullptr,
@@ -70,11 +70,11 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
     }
 
     connectClicks(this, {{"Button5", &TForm1::Button5Click}});
-    connectClicks<platform::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                {"Button2", &TForm1::Button2Click},
-                                                {"Button3", &TForm1::Button3Click},
-                                                {"Button4", &TForm1::Button4Click},
-                                                {"Button6", &TForm1::Button6Click}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
+                                                      {"Button2", &TForm1::Button2Click},
+                                                      {"Button3", &TForm1::Button3Click},
+                                                      {"Button4", &TForm1::Button4Click},
+                                                      {"Button6", &TForm1::Button6Click}});
     if (table.analyseIsDefault) {
         auto* analyse = control<QPushButton>("Button1");
         analyse->setDefault(true);
@@ -132,7 +132,7 @@ void TForm1::runStarted() { setRunControlsEnabled(false); }
 
 void TForm1::runEnded(const ana::RunResult& result) {
     setRunControlsEnabled(true);
-    platform::ProgramForm::runEnded(result);
+    program_window::ProgramForm::runEnded(result);
 }
 
 void TForm1::loadStarts() { m_loading = true; }
@@ -145,7 +145,7 @@ void TForm1::loadEnded() {
 void TForm1::Button5Click() { dialogs().message(displayed(ana::colour::text::kActivation)); }
 
 void TForm1::FormClick(QPoint clientPos) {
-    platform::ProgramForm::FormClick(clientPos);
+    program_window::ProgramForm::FormClick(clientPos);
     showOptions();  // the clear box turns painting on again under ジグザグ
 }
 
@@ -179,7 +179,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         (enter && focused && focused->isEnabled() ? focused : analyse)->click();
         return;
     }
-    platform::ProgramForm::keyPressEvent(event);
+    program_window::ProgramForm::keyPressEvent(event);
 }
 
 }  // namespace colour

@@ -15,15 +15,15 @@
 #include "colour/colour_layout.h"
 #include "colour/colour_program.h"
 #include "platform/dialogs.h"
-#include "platform/program_form.h"
+#include "program_window/program_form.h"
 
 class QRadioButton;
 
 namespace colour {
 
-using platform::TSS;
+using program_window::TSS;
 
-class TForm1 : public platform::ProgramForm {
+class TForm1 : public program_window::ProgramForm {
     Q_OBJECT
   public:
     TForm1(ana::colour::ColourProgram& program, const layout::Window& table,

@@ -11,7 +11,7 @@ namespace {
 
 // A line starts at first + pitch k and is at most `thick` wide: the cells' bounds are
 // taken at the middle of the thick lines.
-platform::BoardCells cursorCells(const layout::GridLines& g) {
+program_window::BoardCells cursorCells(const layout::GridLines& g) {
     const int half = g.thick / 2;
     return {g.first + half, g.first + half, g.pitch, half + 1};
 }
@@ -20,7 +20,7 @@ platform::BoardCells cursorCells(const layout::GridLines& g) {
 
 TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
                platform::Dialogs& dialogs, QWidget* parent)
-    : platform::ProgramForm(
+    : program_window::ProgramForm(
           program, dialogs,
           {QSize(table.clientWidth, table.clientHeight), layout::kFontFamily, layout::kFontHeight,
            table.board->caption, QPoint(table.left, table.top), layout::kOpenFilter,
@@ -30,11 +30,11 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });
     addControls(table.controls);
 
-    connectClicks<platform::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                {"Button2", &TForm1::Button2Click},
-                                                {"Button3", &TForm1::Button3Click},
-                                                {"Button4", &TForm1::Button4Click},
-                                                {"Button6", &TForm1::Button6Click}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
+                                                      {"Button2", &TForm1::Button2Click},
+                                                      {"Button3", &TForm1::Button3Click},
+                                                      {"Button4", &TForm1::Button4Click},
+                                                      {"Button6", &TForm1::Button6Click}});
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
@@ -60,7 +60,7 @@ void TForm1::runStarted() {
 
 void TForm1::runEnded(const ana::RunResult& result) {
     if (auto* box = control<QCheckBox>("CheckBox1")) box->setEnabled(true);
-    platform::ProgramForm::runEnded(result);
+    program_window::ProgramForm::runEnded(result);
 }
 
 }  // namespace large

@@ -12,13 +12,13 @@
 #include "large/large_layout.h"
 #include "large/large_program.h"
 #include "platform/dialogs.h"
-#include "platform/program_form.h"
+#include "program_window/program_form.h"
 
 namespace large {
 
-using platform::TSS;
+using program_window::TSS;
 
-class TForm1 : public platform::ProgramForm {
+class TForm1 : public program_window::ProgramForm {
     Q_OBJECT
   public:
     TForm1(ana::large::LargeProgram& program, const layout::Window& table,

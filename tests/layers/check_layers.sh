@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when the analysis core or an engine includes Qt or the platform layer: engine
-# code must build, run and be tested without a window.
+# Fails when the analysis core or an engine includes Qt, the platform layer or the program
+# window: engine code must build, run and be tested without a window.
 #   check_layers.sh TOP FOLDER... -- WINDOW_FILE...
 # Every source in the folders is engine code except the window files named after "--".
 set -u
@@ -19,7 +19,7 @@ for folder in "${folders[@]}"; do
     [ -e "$f" ] || continue
     [ -n "${window[$(basename "$f")]:-}" ] && continue
     checked=$((checked + 1))
-    if hits=$(grep -n -E '^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/|platform/)' "$f"); then
+    if hits=$(grep -n -E '^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/|platform/|program_window/)' "$f"); then
       echo "$folder/$(basename "$f") reaches the window layer:"
       echo "$hits"
       status=1

@@ -145,7 +145,7 @@ struct Harness {
     QTemporaryDir dir;
     std::unique_ptr<ana::Program> program;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<platform::ProgramForm> form;
+    std::unique_ptr<program_window::ProgramForm> form;
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
     QImage pristine;  // the board picture as a new window shows it
     // The picture at the end of a run, where it is not the display button's.

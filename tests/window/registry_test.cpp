@@ -38,7 +38,7 @@ struct Opened {
     const ana::ProgramRecord& record;
     std::unique_ptr<ana::Program> program;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<platform::ProgramForm> form;
+    std::unique_ptr<program_window::ProgramForm> form;
 };
 
 // A program's runs wait at their first check until released, so that what the test does
@@ -328,7 +328,7 @@ class RegistryTest : public QObject {
     void keysEnterValuesAtTheCursor() {
         for (const ana::ProgramRecord& r : ana::programRegistry()) {
             Opened w(r.name());
-            platform::ProgramForm& form = *w.form;
+            program_window::ProgramForm& form = *w.form;
             const int n = r.board.side;
             auto key = [&](Qt::Key k, int times = 1) {
                 for (int i = 0; i < times; ++i) QTest::keyClick(&form, k);
@@ -491,7 +491,7 @@ class RegistryTest : public QObject {
         }
         return puzzles;
     }
-    static QString label(platform::ProgramForm& form, int n, const char* name = nullptr) {
+    static QString label(program_window::ProgramForm& form, int n, const char* name = nullptr) {
         QCoreApplication::processEvents();
         const std::string label = name ? name : "Label" + std::to_string(n);
         return form.control<QLabel>(label.c_str())->text();

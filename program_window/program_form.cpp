@@ -1,4 +1,4 @@
-#include "platform/program_form.h"
+#include "program_window/program_form.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -12,12 +12,12 @@
 
 #include "core/alphabet.h"
 
-namespace platform {
+namespace program_window {
 
-ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramWindow& window,
-                         QWidget* parent)
-    : Form(window.clientSize + QSize(0, kFileStrip), QString::fromUtf8(window.fontFamily),
-           window.fontHeight, parent),
+ProgramForm::ProgramForm(ana::Program& program, platform::Dialogs& dialogs,
+                         const ProgramWindow& window, QWidget* parent)
+    : platform::Form(window.clientSize + QSize(0, kFileStrip), QString::fromUtf8(window.fontFamily),
+                     window.fontHeight, parent),
       m_program(program),
       m_dialogs(dialogs),
       m_openFilter(window.openFilter),
@@ -29,15 +29,16 @@ ProgramForm::ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramW
     setFocus();
     setWindowTitle(QString::fromUtf8(window.caption));
     move(window.place);
-    const TextPlace& line = window.exactLine;
+    const platform::TextPlace& line = window.exactLine;
     // A narrow place takes the line in two rows.
-    auto* label = static_cast<QLabel*>(addControl({ControlKind::Label, "ExactLine", line.x, line.y,
-                                                   line.width, line.height, "", line.fontHeight}));
+    auto* label =
+        static_cast<QLabel*>(addControl({platform::ControlKind::Label, "ExactLine", line.x, line.y,
+                                         line.width, line.height, "", line.fontHeight}));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The file line has a strip of its own under the window's published picture, so it
     // meets nothing whatever its length.
-    addControl({ControlKind::Label, "FileLine", 6, window.clientSize.height() + 2,
+    addControl({platform::ControlKind::Label, "FileLine", 6, window.clientSize.height() + 2,
                 window.clientSize.width() - 12, kFileStrip - 4, "", 12});
     m_fileTimer.setInterval(500);
     // What a run must tell while it goes on is told at once: the user may free the disk
@@ -224,7 +225,7 @@ void ProgramForm::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Paste)) {
         pasteBoard(QGuiApplication::clipboard()->text());
     } else if (!boardKey(*event)) {
-        Form::keyPressEvent(event);
+        platform::Form::keyPressEvent(event);
     }
 }
 
@@ -290,7 +291,7 @@ void ProgramForm::moveCursor(QPoint cell) {
 // The cursor is drawn over the picture, never into it, so no redraw of the board has to
 // know of it and it never touches a grid line.
 void ProgramForm::paintEvent(QPaintEvent* event) {
-    Form::paintEvent(event);
+    platform::Form::paintEvent(event);
     if (m_cells.pitch == 0) return;
     const QRect frame = cursorRect();
     if (!event->region().intersects(frame)) return;
@@ -316,4 +317,4 @@ void ProgramForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace platform
+}  // namespace program_window

@@ -10,13 +10,13 @@
 #include "platform/frame_canvas.h"
 #include "platform/worker_thread.h"
 
-namespace platform {
+namespace program_window {
 
 template <class Program>
-class ProgramWorker : public WorkerThread {
+class ProgramWorker : public platform::WorkerThread {
   public:
     using DoneSink = std::function<void()>;
-    ProgramWorker(Program& program, FrameCanvas& canvas, DoneSink onDone)
+    ProgramWorker(Program& program, platform::FrameCanvas& canvas, DoneSink onDone)
         : m_program(program), m_canvas(canvas), m_onDone(std::move(onDone)) {}
     ~ProgramWorker() override { join(); }
 
@@ -32,9 +32,9 @@ class ProgramWorker : public WorkerThread {
 
   private:
     Program& m_program;
-    FrameCanvas& m_canvas;
+    platform::FrameCanvas& m_canvas;
     DoneSink m_onDone;
     ana::RunResult m_result;
 };
 
-}  // namespace platform
+}  // namespace program_window

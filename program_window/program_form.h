@@ -15,9 +15,9 @@
 #include "exact/background_verdict.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/program_worker.h"
+#include "program_window/program_worker.h"
 
-namespace platform {
+namespace program_window {
 
 using TSS = ProgramWorker<ana::Program>;
 
@@ -42,14 +42,14 @@ struct ProgramWindow {
     const char* closingMessage = nullptr;  // shown once when the window closes, if any
     // The exact verdict's line: a free part of the client area, and its font height in
     // pixels.
-    TextPlace exactLine;
+    platform::TextPlace exactLine;
     BoardCells cells;
 };
 
-class ProgramForm : public Form {
+class ProgramForm : public platform::Form {
     Q_OBJECT
   public:
-    ProgramForm(ana::Program& program, Dialogs& dialogs, const ProgramWindow& window,
+    ProgramForm(ana::Program& program, platform::Dialogs& dialogs, const ProgramWindow& window,
                 QWidget* parent = nullptr);
     ~ProgramForm() override;
 
@@ -79,7 +79,7 @@ class ProgramForm : public Form {
     QPoint cursorCell() const { return m_cursor; }
 
   protected:
-    Dialogs& dialogs() { return m_dialogs; }
+    platform::Dialogs& dialogs() { return m_dialogs; }
     // Around a load's reading, once the file is chosen.
     virtual void loadStarts() {}
     virtual void loadEnded() {}
@@ -111,7 +111,7 @@ class ProgramForm : public Form {
     void showFileLine();
 
     ana::Program& m_program;
-    Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     const char* m_openFilter;
     const char* m_closingMessage;
     std::unique_ptr<TSS> m_worker;  // the active run's; none between runs
@@ -127,4 +127,4 @@ class ProgramForm : public Form {
     QPoint m_cursor{1, 1};
 };
 
-}  // namespace platform
+}  // namespace program_window
