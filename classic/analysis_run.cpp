@@ -41,7 +41,7 @@ RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
     // ends the run with the puzzle, its "書き込みあり" and the last verdict still shown,
     // not an empty-looking board whose puzzle is only in the model.
     if (m.dirtyFlag == 1 && settings.files.enabled) {
-        if (IoResult r = writePuzzleFile(m); !r) {
+        if (Status r = writePuzzleFile(m); !r) {
             result.error = r.reason;
             return endInOrder(m, result, began);
         }
@@ -94,7 +94,7 @@ RunResult runAnalysis(ClassicModel& m, Canvas& canvas, const SharedText& limitTe
             m.clearUpTo(m.answerSlot);
             m.tentativeFlag = 1;
             if (settings.files.enabled) {
-                if (IoResult r = writePuzzleFile(m); !r) result.error = r.reason;
+                if (Status r = writePuzzleFile(m); !r) result.error = r.reason;
             }
         } else {
             m.clearUpTo(m.workingSlot);

@@ -34,19 +34,17 @@ class ClassicProgram : public Program {
 
     ClassicModel& model() { return m_model; }
     SharedText& limitText() { return m_limit; }
-    IoResult detailsRequest(Canvas& canvas) { return detailsView(m_model, canvas); }
+    Status detailsRequest(Canvas& canvas) { return detailsView(m_model, canvas); }
 
     int side() const override { return 9; }
     const std::string& saveFolder() const override { return m_model.saveFolder; }
     std::atomic<uint8_t>& runningFlag() override { return m_model.runningFlag; }
     void emptyBoardForLoad(Canvas& canvas) override { classic::emptyBoardForLoad(m_model, canvas); }
-    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
+    Status loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
         return classic::loadChosenFile(m_model, canvas, path);
     }
-    IoResult saveRequest(Canvas& canvas) override { return classic::saveRequest(m_model, canvas); }
-    IoResult analyseRequest(Canvas&) override {
-        return IoResult{classic::analyseRequest(m_model), {}};
-    }
+    Status saveRequest(Canvas& canvas) override { return classic::saveRequest(m_model, canvas); }
+    Status analyseRequest(Canvas&) override { return Status{classic::analyseRequest(m_model), {}}; }
     RunResult run(Canvas& canvas) override {
         if (m_run) return m_run(m_model, canvas, m_limit);
         return runAnalysis(m_model, canvas, m_limit, m_settings);

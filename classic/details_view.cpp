@@ -163,11 +163,11 @@ void boxPass(ClassicModel& m, Canvas& canvas, int& detailsChanged) {
     }
 }
 
-IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
+Status detailsView(ClassicModel& m, Canvas& canvas, FileActions files) {
     m.startTime = m.clock();
     m.tentativeFlag = 1;
     if (files.enabled) {
-        if (IoResult r = writePuzzleFile(m); !r) return r;
+        if (Status r = writePuzzleFile(m); !r) return r;
     }
     whiteOut(m, canvas);
     m.copyLayer(m.workingSlot, m.entrySlot);

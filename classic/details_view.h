@@ -20,7 +20,7 @@ namespace ana::classic {
 // Everything of the details request but the running-flag guard, which the window keeps.
 // The puzzle as entered is written first as a "仮" file; when that write fails its
 // result is returned and nothing else is done.
-IoResult detailsView(ClassicModel& m, Canvas& canvas, FileActions files = {});
+Status detailsView(ClassicModel& m, Canvas& canvas, FileActions files = {});
 
 // The steps of one round, each a fixed sweep over the board.
 void markPlacedValues(ClassicModel& m);

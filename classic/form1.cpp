@@ -47,7 +47,7 @@ TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs
 
 void TForm1::Button5Click() {
     if (runActive()) return;
-    if (ana::IoResult r = m_program.detailsRequest(canvas()); !r) dialogs().message(r.reason);
+    if (ana::Status r = m_program.detailsRequest(canvas()); !r) dialogs().message(r.reason);
 }
 
 }  // namespace classic

@@ -16,9 +16,9 @@ CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes) {
     return cells;
 }
 
-IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells) {
+Status loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells) {
     std::string bytes;
-    IoResult r = readFilePrefix(path, kPuzzleFileBytes, bytes);
+    Status r = readFilePrefix(path, kPuzzleFileBytes, bytes);
     if (!r) {
         r.reason = cannotOpenMessage(path, r.reason);
         return r;

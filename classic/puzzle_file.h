@@ -24,6 +24,6 @@ using CellBytes = std::array<char, 81>;
 CellBytes readPuzzleBytes(ClassicModel& m, std::string_view bytes);
 
 // Reads the file at path into the entry layer; the message names the path and reason.
-IoResult loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells);
+Status loadPuzzleFile(ClassicModel& m, const std::string& path, CellBytes& cells);
 
 }  // namespace ana::classic

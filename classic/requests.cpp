@@ -22,8 +22,8 @@ void emptyBoardForLoad(ClassicModel& m, Canvas& canvas) {
     m.dirtyFlag = 0;
 }
 
-IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen) {
-    IoResult result;
+Status loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen) {
+    Status result;
     if (chosen) {
         CellBytes cells{};
         result = loadPuzzleFile(m, *chosen, cells);
@@ -55,16 +55,16 @@ void takeBoard(ClassicModel& m, Canvas& canvas, const std::vector<int>& values) 
     canvas.setLabel(1, text::kEdited);
 }
 
-IoResult saveRequest(ClassicModel& m, Canvas& canvas) {
+Status saveRequest(ClassicModel& m, Canvas& canvas) {
     statusReset(m, canvas);
     m.tentativeFlag = 0;
     if (m.dirtyFlag == 1) {
-        if (IoResult r = writePuzzleFile(m); !r) {
+        if (Status r = writePuzzleFile(m); !r) {
             canvas.setLabel(1, text::kEdited);
             return r;
         }
     }
-    IoResult result;
+    Status result;
     if (m.solutionCount >= 2) {
         m.tentativeFlag = 1;
         result = writePuzzleFile(m);

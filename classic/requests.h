@@ -27,7 +27,7 @@ void emptyBoardForLoad(ClassicModel& m, Canvas& canvas);
 // by cell, and the file the current file; then the clock restarts and the board is
 // redrawn. Whatever cannot be read (a missing path, a folder, a FIFO) leaves the board
 // empty and no current file, and the result names the path and the reason.
-IoResult loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen);
+Status loadChosenFile(ClassicModel& m, Canvas& canvas, const std::optional<std::string>& chosen);
 
 // A pasted board, 81 values row by row, on an emptied board as a load shows a file; the
 // puzzle is edited and no file is current.
@@ -36,7 +36,7 @@ void takeBoard(ClassicModel& m, Canvas& canvas, const std::vector<int>& values);
 // Save: the puzzle when it was edited, then a "仮" file when the last run found several
 // solutions. A puzzle whose write failed stays marked as edited, so nothing typed in is
 // taken for saved; the result names the path and the reason.
-IoResult saveRequest(ClassicModel& m, Canvas& canvas);
+Status saveRequest(ClassicModel& m, Canvas& canvas);
 
 // Analyse, before the worker: the clock restarts and the "仮" mark is dropped, also
 // during a run. True when a run is to start; the running flag is then already 1, so a

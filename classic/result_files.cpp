@@ -45,7 +45,7 @@ std::string puzzleFileBytes(const ClassicModel& m) {
     return bytes;
 }
 
-IoResult writePuzzleFile(ClassicModel& m) {
+Status writePuzzleFile(ClassicModel& m) {
     return writeCurrentFile(m, puzzleFileName(m), puzzleFileBytes(m));
 }
 

@@ -26,7 +26,7 @@ std::string puzzleFileBytes(const ClassicModel& m);
 // Creates the save folders as needed and writes the entry layer; the file written becomes
 // the current file. On failure there is no current file, and the message names the path
 // and the reason.
-IoResult writePuzzleFile(ClassicModel& m);
+Status writePuzzleFile(ClassicModel& m);
 
 // The verdict, and the perfect mark for exactly one complete answer.
 Verdict outcomeStep(ClassicModel& m, FileActions files = {});

@@ -54,7 +54,7 @@ struct SearchRules {
 // Writes the puzzle file; set by the program (the file format lives beside the window),
 // so that the run needs no more than a way to save.
 template <class V>
-using PuzzleWriter = IoResult (*)(ColourModel<V>&);
+using PuzzleWriter = Status (*)(ColourModel<V>&);
 
 // The whole run on the calling thread, after the analyse button's checks passed. The
 // running flag must be 1; it is 0 and the abort flag 1 when this returns, after the
@@ -87,7 +87,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
     statusReset(m, canvas);
     whiteOut(m, canvas);
     if (settings.files.enabled) {
-        if (IoResult r = write(m); !r) {
+        if (Status r = write(m); !r) {
             report.error = r.reason;
             return end();
         }
@@ -131,7 +131,7 @@ RunResult runAnalysis(ColourModel<V>& m, Canvas& canvas, PuzzleWriter<V> write, 
         m.copyLayer(m.entrySlot, m.workingSlot);
         m.tentativeFlag = 1;
         if (settings.files.enabled) {
-            if (IoResult r = write(m); !r) report.error = r.reason;
+            if (Status r = write(m); !r) report.error = r.reason;
         }
     }
     return end();

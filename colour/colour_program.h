@@ -79,15 +79,15 @@ class ProgramOf : public ColourProgram {
         setOption(Option::Box, header[2] == '1');
     }
     void setGenreChooser(GenreChooser<void> choose) override { m_choose = std::move(choose); }
-    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
-        IoResult r = colour::loadChosenFile(m_model, canvas, path,
-                                            m_choose ? m_choose : genreHandler(m_model));
+    Status loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
+        Status r = colour::loadChosenFile(m_model, canvas, path,
+                                          m_choose ? m_choose : genreHandler(m_model));
         showColourCounts(canvas);
         return r;
     }
-    IoResult saveRequest(Canvas& canvas) override { return colour::saveRequest(m_model, canvas); }
-    IoResult analyseRequest(Canvas& canvas) override {
-        IoResult start = colour::analyseRequest(m_model, canvas);
+    Status saveRequest(Canvas& canvas) override { return colour::saveRequest(m_model, canvas); }
+    Status analyseRequest(Canvas& canvas) override {
+        Status start = colour::analyseRequest(m_model, canvas);
         // The button's checks counted the colours; the counters show what they counted.
         showColourCounts(canvas);
         return start;

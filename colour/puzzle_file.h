@@ -92,7 +92,7 @@ std::string puzzleFileContents(const ColourModel<V>& m) {
 // file name only when written, so no later verdict renames a file that is not there.
 // The message names the path and the reason.
 template <class V>
-IoResult writePuzzleFile(ColourModel<V>& m) {
+Status writePuzzleFile(ColourModel<V>& m) {
     return writeCurrentFile(m, puzzleFileName(m), puzzleFileContents(m));
 }
 
@@ -121,8 +121,8 @@ inline std::string genreByteFault(std::string_view bytes) {
 // the cell empty and uncoloured, so no colour a handler wrote outlives a file that does
 // not state it. A missing option byte leaves that option as it was.
 template <class V, class ChooseGenre>
-IoResult readPuzzleBytes(ColourModel<V>& m, std::string_view file, ChooseGenre&& chooseGenre) {
-    if (std::string why = genreByteFault(file); !why.empty()) return IoResult{false, why};
+Status readPuzzleBytes(ColourModel<V>& m, std::string_view file, ChooseGenre&& chooseGenre) {
+    if (std::string why = genreByteFault(file); !why.empty()) return Status{false, why};
     const std::string bytes = withCrLfLineEnds(file);
     if (!bytes.empty()) chooseGenre(static_cast<Genre>(bytes[0] - '0'));
     if (bytes.size() > 1) m.diagonalOption = bytes[1] == '1';

@@ -66,9 +66,9 @@ GenreChooser<V> genreHandler(ColourModel<V>& m) {
 // read, or whose genre byte is unknown, leaves the board empty and no current file; the
 // result names it and the reason.
 template <class V>
-IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas, const std::optional<std::string>& chosen,
-                        const GenreChooser<V>& genre) {
-    IoResult result;
+Status loadChosenFile(ColourModel<V>& m, Canvas& canvas, const std::optional<std::string>& chosen,
+                      const GenreChooser<V>& genre) {
+    Status result;
     if (chosen) {
         std::string bytes;
         result = readFilePrefix(*chosen, puzzleFileBytes<V>(), bytes);
@@ -84,11 +84,11 @@ IoResult loadChosenFile(ColourModel<V>& m, Canvas& canvas, const std::optional<s
 // Save: the puzzle on every press, then a "仮" file when the last run found several
 // solutions.
 template <class V>
-IoResult saveRequest(ColourModel<V>& m, Canvas& canvas) {
+Status saveRequest(ColourModel<V>& m, Canvas& canvas) {
     if (m.runningFlag == 1) return {};
     statusReset(m, canvas);
     m.tentativeFlag = 0;
-    IoResult result = writePuzzleFile(m);
+    Status result = writePuzzleFile(m);
     if (result && m.solutionCount > 1) {
         m.tentativeFlag = 1;
         result = writePuzzleFile(m);
@@ -104,7 +104,7 @@ IoResult saveRequest(ColourModel<V>& m, Canvas& canvas) {
 // message is its reason and goes to Label3. Good when a run is to start; the running flag
 // is then 1, set before the worker starts.
 template <class V>
-IoResult analyseRequest(ColourModel<V>& m, Canvas& canvas) {
+Status analyseRequest(ColourModel<V>& m, Canvas& canvas) {
     if (m.runningFlag == 1) return {false, {}};
     m.changedFlag = Change::Again;
     m.outcomeState = Outcome::Proceeds;

@@ -15,7 +15,7 @@
 namespace ana {
 namespace {
 
-IoResult failure() { return IoResult{false, std::strerror(errno)}; }
+Status failure() { return Status{false, std::strerror(errno)}; }
 
 constexpr const char* kTemporaryMark = ".writing-";
 constexpr std::size_t kSignatureDigits = 16;
@@ -50,12 +50,12 @@ std::string_view temporaryOwner(std::string_view file) {
 
 // Why something that is not a regular file is not read, in the system's own words where
 // it has them.
-IoResult notARegularFile(mode_t mode) {
-    if (S_ISDIR(mode)) return IoResult{false, std::strerror(EISDIR)};
-    if (S_ISFIFO(mode)) return IoResult{false, "Is a FIFO, not a regular file"};
-    if (S_ISSOCK(mode)) return IoResult{false, "Is a socket, not a regular file"};
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return IoResult{false, "Is a device, not a regular file"};
-    return IoResult{false, "Not a regular file"};
+Status notARegularFile(mode_t mode) {
+    if (S_ISDIR(mode)) return Status{false, std::strerror(EISDIR)};
+    if (S_ISFIFO(mode)) return Status{false, "Is a FIFO, not a regular file"};
+    if (S_ISSOCK(mode)) return Status{false, "Is a socket, not a regular file"};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Status{false, "Is a device, not a regular file"};
+    return Status{false, "Not a regular file"};
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -90,8 +90,8 @@ std::string numberedName(const std::string& path, int k) {
     return path.substr(0, dot) + "-" + std::to_string(k) + path.substr(dot);
 }
 
-IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
-                             const Replaceable& replaceable, WrittenFile* written) {
+Status writeFileAtomically(const std::string& path, const std::string& bytes,
+                           const Replaceable& replaceable, WrittenFile* written) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = path.substr(0, name), own = path.substr(name);
@@ -101,7 +101,7 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
     // Held until the file is closed: a cleaner in another program leaves it alone.
     ::flock(fd, LOCK_EX);
     auto fail = [&] {
-        IoResult r = failure();
+        Status r = failure();
         if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
         return r;
@@ -122,7 +122,7 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
     auto placed = [&](const std::string& at) {
         if (written)
             *written = {at, {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}};
-        return IoResult{};
+        return Status{};
     };
     if (!replaceable) return ::rename(tmp.c_str(), path.c_str()) == 0 ? placed(path) : fail();
     // Placed only where no file is; a file there is replaced only when it may be.
@@ -137,17 +137,17 @@ IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
         }
     }
     ::unlink(tmp.c_str());
-    return IoResult{false, "every name up to " + numberedName(own, kNames) +
-                               " holds the file of another puzzle"};
+    return Status{false, "every name up to " + numberedName(own, kNames) +
+                             " holds the file of another puzzle"};
 }
 
-IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
+Status readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
     out.clear();
     // Without O_NONBLOCK, opening a FIFO nobody writes to waits for ever; the kind is
     // then looked at on what was opened, so it cannot change in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        IoResult r = failure();
+        Status r = failure();
         struct stat st {};
         // A socket cannot be opened at all; say what it is rather than "No such device".
         if (errno == ENXIO && ::stat(path.c_str(), &st) == 0) r = notARegularFile(st.st_mode);
@@ -155,7 +155,7 @@ IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::stri
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        IoResult r = failure();
+        Status r = failure();
         ::close(fd);
         return r;
     }
@@ -169,7 +169,7 @@ IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::stri
         const ssize_t n = ::read(fd, out.data() + got, maxBytes - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            IoResult r = failure();
+            Status r = failure();
             ::close(fd);
             out.clear();
             return r;

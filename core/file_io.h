@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace ana {
+#include "core/status.h"
 
-struct IoResult {
-    bool ok = true;
-    std::string reason;  // the system's reason when !ok
-    explicit operator bool() const { return ok; }
-};
+namespace ana {
 
 // The programs' own sentence naming a file that cannot be read or written, then the
 // system's reason.
@@ -41,11 +37,11 @@ using Replaceable = std::function<bool(std::string_view existing)>;
 // told from one in progress. Where the target holds a file that may not be replaced,
 // the file goes to the next free name beside it ("-2", "-3", ... before the extension),
 // placed without replacing, so two writers never take one name for two puzzles.
-IoResult writeFileAtomically(const std::string& path, const std::string& bytes,
-                             const Replaceable& replaceable = {}, WrittenFile* written = nullptr);
+Status writeFileAtomically(const std::string& path, const std::string& bytes,
+                           const Replaceable& replaceable = {}, WrittenFile* written = nullptr);
 // A write as the engine makes it; tests put failing ones in.
-using FileWriter = std::function<IoResult(const std::string& path, const std::string& bytes,
-                                          const Replaceable& replaceable, WrittenFile* written)>;
+using FileWriter = std::function<Status(const std::string& path, const std::string& bytes,
+                                        const Replaceable& replaceable, WrittenFile* written)>;
 // The name a file takes when its own is held by another puzzle's file: "-k" before the
 // extension of its name (k = 2, 3, ...); k = 1 is the name itself.
 std::string numberedName(const std::string& path, int k);
@@ -58,7 +54,7 @@ void removeStaleTemporaryFiles(const std::string& folder);
 bool removeFileIfSame(const std::string& path, const FileIdentity& identity);
 // Reads at most maxBytes; a short file gives what it has. Anything but a regular file
 // (a folder, a FIFO, a socket, a device) is refused without waiting on it.
-IoResult readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
+Status readFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
 // The bytes with every line end, CR LF or a CR or LF alone, made CR LF, so a file saved
 // with other line ends holds its cells at the places of the programs' own CR LF files.
 // Bytes without a lone CR or LF come back unchanged. A prefix read at the CR LF file's

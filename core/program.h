@@ -36,11 +36,11 @@ class Program {
 
     // Load, in two halves around the file dialog.
     virtual void emptyBoardForLoad(Canvas& canvas) = 0;
-    virtual IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) = 0;
-    virtual IoResult saveRequest(Canvas& canvas) = 0;
+    virtual Status loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) = 0;
+    virtual Status saveRequest(Canvas& canvas) = 0;
     // Good when a run is to start (the running flag is then 1). A refusal's message,
     // where the program has one, is its reason and is in Label3.
-    virtual IoResult analyseRequest(Canvas& canvas) = 0;
+    virtual Status analyseRequest(Canvas& canvas) = 0;
     // The run, on the worker.
     virtual RunResult run(Canvas& canvas) = 0;
     // The analyse button pressed again while the run is active; the run goes on.
@@ -84,18 +84,18 @@ class Program {
 
     // The board as puzzle text, as Ctrl+C copies it.
     std::string copyText() const { return puzzleText(entryValues(), side(), cellColours()); }
-    // Ctrl+V: false, with the reason in why, for a text that is no board of this program;
-    // the board is then untouched. A run owns the board, so a paste then does nothing
-    // (why stays empty), as a click on the board does.
-    bool pasteText(Canvas& canvas, std::string_view text, std::string& why) {
-        if (runningFlag() == 1) return false;
+    // Ctrl+V: a failure, with its reason, for a text that is no board of this program; the
+    // board is then untouched. A run owns the board, so a paste then does nothing (a
+    // failure with no reason), as a click on the board does.
+    Status pasteText(Canvas& canvas, std::string_view text) {
+        if (runningFlag() == 1) return Status::failure({});
         TextForm form;
         form.side = form.most = side();
         if (!cellColours().empty()) form.colours = ColourLine::Optional;
-        const auto board = readPuzzleText(text, form, why);
-        if (!board) return false;
+        const Result<PastedBoard> board = readPuzzleText(text, form);
+        if (!board) return Status::failure(board.reason);
         takeBoard(canvas, *board);
-        return true;
+        return {};
     }
 };
 

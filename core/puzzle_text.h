@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/alphabet.h"
+#include "core/status.h"
 
 namespace ana {
 
@@ -193,14 +194,12 @@ inline std::string alphabetText(int most) {
 }  // namespace detail
 
 // The board a text names for a program that reads the given form. On a text that is not
-// such a board, why says what is wrong (how many characters it has, or which character
-// in which row and column) and nothing is returned.
-inline std::optional<PastedBoard> readPuzzleText(std::string_view text, const TextForm& form,
-                                                 std::string& why) {
+// such a board, the reason says what is wrong (how many characters it has, or which
+// character in which row and column).
+inline Result<PastedBoard> readPuzzleText(std::string_view text, const TextForm& form) {
     if (text.size() > kLongestPuzzleText) {
-        why = "文字列が長すぎます: 盤面の文字列は " + std::to_string(kLongestPuzzleText) +
-              " バイトまでです";
-        return std::nullopt;
+        return Result<PastedBoard>::failure("文字列が長すぎます: 盤面の文字列は " +
+                                            std::to_string(kLongestPuzzleText) + " バイトまでです");
     }
     const std::size_t side = static_cast<std::size_t>(form.side);
     const std::size_t cells = side * side;
@@ -238,11 +237,10 @@ inline std::optional<PastedBoard> readPuzzleText(std::string_view text, const Te
             others += (others.empty() ? "" : "、") + std::string("色の行と合わせて ") +
                       std::to_string(base + cells) + " 文字";
         }
-        why = "文字列は " + std::to_string(side) + "x" + std::to_string(side) +
-              " の盤面ではありません: 空白と枠のほかに " + std::to_string(kept.size()) +
-              " 文字あり、" + expected + (others.empty() ? "" : " (" + others + ") ") +
-              "のはずです";
-        return std::nullopt;
+        return Result<PastedBoard>::failure(
+            "文字列は " + std::to_string(side) + "x" + std::to_string(side) +
+            " の盤面ではありません: 空白と枠のほかに " + std::to_string(kept.size()) +
+            " 文字あり、" + expected + (others.empty() ? "" : " (" + others + ") ") + "のはずです");
     }
 
     PastedBoard board;
@@ -252,9 +250,9 @@ inline std::optional<PastedBoard> readPuzzleText(std::string_view text, const Te
         if (ch <= 0 || may.find(static_cast<char>(ch)) == std::string_view::npos) {
             std::string choices;
             for (const char c : may) choices += (choices.empty() ? "" : ", ") + std::string(1, c);
-            why = "文字列の先頭行の " + std::to_string(i + 1) + " 文字目の" +
-                  detail::shown(kept[i]) + "は使えません (" + choices + ")";
-            return std::nullopt;
+            return Result<PastedBoard>::failure("文字列の先頭行の " + std::to_string(i + 1) +
+                                                " 文字目の" + detail::shown(kept[i]) +
+                                                "は使えません (" + choices + ")");
         }
         board.header += static_cast<char>(ch);
     }
@@ -264,15 +262,15 @@ inline std::optional<PastedBoard> readPuzzleText(std::string_view text, const Te
         const int ch = kept[i].ascii;
         const int v = ch > 0 ? textSymbolValue(static_cast<char>(ch), form.most) : -1;
         if (v < 0) {
-            why = std::string("文字列の") + (colourLine ? "色の行の " : " ") +
-                  std::to_string(at / side + 1) + " 行 " + std::to_string(at % side + 1) + " 列の" +
-                  detail::shown(kept[i]) + "は" + (colourLine ? "色" : "数字") + "に使えません (" +
-                  detail::alphabetText(form.most) + ")";
-            return std::nullopt;
+            return Result<PastedBoard>::failure(
+                std::string("文字列の") + (colourLine ? "色の行の " : " ") +
+                std::to_string(at / side + 1) + " 行 " + std::to_string(at % side + 1) + " 列の" +
+                detail::shown(kept[i]) + "は" + (colourLine ? "色" : "数字") + "に使えません (" +
+                detail::alphabetText(form.most) + ")");
         }
         (colourLine ? board.colours : board.values).push_back(v);
     }
-    return board;
+    return {std::move(board), {}};
 }
 
 }  // namespace ana

@@ -15,15 +15,15 @@ namespace ana {
 // `replaceable` (another puzzle's): nothing the programs write replaces a file of
 // another puzzle. written: the file as placed. A file written is the model's last file.
 template <class V>
-IoResult writeIntoSaveFolder(BoardModel<V>& m, const std::string& name, const std::string& bytes,
-                             const Replaceable& replaceable, WrittenFile& written,
-                             const FileWriter& write = writeFileAtomically) {
+Status writeIntoSaveFolder(BoardModel<V>& m, const std::string& name, const std::string& bytes,
+                           const Replaceable& replaceable, WrittenFile& written,
+                           const FileWriter& write = writeFileAtomically) {
     // A folder that cannot be made shows up as the write that fails in it.
     if (!directoryExists(m.saveFolderRoot)) createDirectory(m.saveFolderRoot);
     if (!directoryExists(m.saveFolder)) createDirectory(m.saveFolder);
     const std::string path = m.saveFolder + "/" + name;
     written = {path, {}};
-    IoResult r = write(path, bytes, replaceable, &written);
+    Status r = write(path, bytes, replaceable, &written);
     if (r) {
         m.lastFile.set({FileNote::Kind::Written, written.path});
     } else {
@@ -42,9 +42,9 @@ inline bool samePuzzleFile(std::string_view existing, const std::string& bytes) 
 // nobody's current file, so no later verdict renames an older file of that name or the
 // one loaded before.
 template <class V>
-IoResult writeCurrentFile(BoardModel<V>& m, const std::string& name, const std::string& bytes) {
+Status writeCurrentFile(BoardModel<V>& m, const std::string& name, const std::string& bytes) {
     WrittenFile written;
-    IoResult r = writeIntoSaveFolder(
+    Status r = writeIntoSaveFolder(
         m, name, bytes,
         [&bytes](std::string_view existing) { return samePuzzleFile(existing, bytes); }, written);
     m.currentFileName = r ? written.path : std::string();

@@ -95,7 +95,7 @@ struct LargeRules {
     // The state after the last check, so the search goes on from there later.
     void afterAbort(LargeModel<V>& m, Canvas& canvas) {
         if (!m.writesBreakFiles) return;
-        if (IoResult r = writeBreakFile(m, canvas); !r) noteBreakError(m, r.reason);
+        if (Status r = writeBreakFile(m, canvas); !r) noteBreakError(m, r.reason);
     }
     void stopped(LargeModel<V>& m, Canvas& canvas) {
         showSearchLabel4(canvas, searchState(m, kVerdictTexts));
@@ -123,7 +123,7 @@ RunResult runAnalysis(LargeModel<V>& m, Canvas& canvas, Rules& rules,
     const double began = nowDays();
     auto save = [&] {
         if (!settings.files.enabled || !report.error.empty()) return;
-        if (IoResult r = writePuzzleFile(m); !r) report.error = r.reason;
+        if (Status r = writePuzzleFile(m); !r) report.error = r.reason;
     };
     auto endInOrder = [&] {
         // A break file's failure was shown when it happened where someone was told.

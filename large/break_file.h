@@ -210,11 +210,11 @@ bool layersAgree(const BreakState& b, std::string& why) {
 
 }  // namespace detail
 
-// Parses a break file of this program; false with the reason when it is not one. Every
-// field is range-checked and the layers must agree with the stack, so a file that
-// passes cannot lead the search outside the board, the record or the stack.
+namespace detail {
+
+// The reading of parseBreakFile, each check saying why it fails.
 template <class V>
-bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
+bool readBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     constexpr int n = V::kSide;
     using E = StackEntry<V>;
     auto number = [&](std::size_t at, const std::string& field, long long least, long long most,
@@ -308,6 +308,19 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
     return detail::layersAgree<V>(out, why);
 }
 
+}  // namespace detail
+
+// Parses a break file of this program; a failure with the reason when it is not one.
+// Every field is range-checked and the layers must agree with the stack, so a file that
+// passes cannot lead the search outside the board, the record or the stack.
+template <class V>
+Result<BreakState> parseBreakFile(std::string_view bytes) {
+    BreakState state;
+    std::string why;
+    if (!detail::readBreakFile<V>(bytes, state, why)) return Result<BreakState>::failure(why);
+    return {std::move(state), {}};
+}
+
 // Whether the search of a parsed break file stands on its puzzle under the rules it was
 // written with (ana16: diagonal, from the option byte or, where it has none, the box).
 // A search goes on from the board its first phase made of the puzzle, with that phase's
@@ -317,22 +330,22 @@ bool parseBreakFile(std::string_view bytes, BreakState& out, std::string& why) {
 // are made again on the file's puzzle and must give the file's board, flags and first
 // cell; one solution counted must be a complete answer under those rules.
 template <class V>
-bool searchFitsPuzzle(const BreakState& b, bool diagonal, std::string& why) {
+Status searchFitsPuzzle(const BreakState& b, bool diagonal) {
     using E = StackEntry<V>;
     constexpr int n = V::kSide;
     constexpr RecordLayout l = V::kLayers;
     // A file without a search in it (after a run) resumes nothing.
-    if (b.stackTop < 2) return true;
+    if (b.stackTop < 2) return {};
     auto at = [&](int slot, int column, int row) -> int {
         return b.planes[(static_cast<std::size_t>(slot - 1) * n + row - 1) * n + column - 1];
     };
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
             if (at(l.given, c, r) != at(l.entry, c, r)) {
-                why = "its given layer holds " + std::to_string(at(l.given, c, r)) + " at " +
-                      detail::cellName(c, r) + ", where its puzzle holds " +
-                      std::to_string(at(l.entry, c, r));
-                return false;
+                return Status::failure("its given layer holds " +
+                                       std::to_string(at(l.given, c, r)) + " at " +
+                                       detail::cellName(c, r) + ", where its puzzle holds " +
+                                       std::to_string(at(l.entry, c, r)));
             }
         }
     }
@@ -408,14 +421,14 @@ bool searchFitsPuzzle(const BreakState& b, bool diagonal, std::string& why) {
         }
         return {};
     };
-    why = misfit(diagonal);
-    if (why.empty()) return true;
+    const std::string why = misfit(diagonal);
+    if (why.empty()) return {};
     if (V::kDiagonals && misfit(!diagonal).empty()) {
-        why = std::string("its diagonal option byte \"") + (diagonal ? '1' : '0') +
-              "\" does not fit its layers: its search was made " + (diagonal ? "without" : "with") +
-              " the diagonals";
+        return Status::failure(std::string("its diagonal option byte \"") + (diagonal ? '1' : '0') +
+                               "\" does not fit its layers: its search was made " +
+                               (diagonal ? "without" : "with") + " the diagonals");
     }
-    return false;
+    return Status::failure(why);
 }
 
 // The state of a parsed break file into the model.
@@ -459,14 +472,14 @@ bool sameBreakPuzzle(std::string_view existing, std::string_view bytes) {
 // failed write never made. A name held by another puzzle's break file (another window,
 // the same first row) is left to it: the file goes beside it.
 template <class V>
-IoResult writeBreakFile(LargeModel<V>& m, Canvas& canvas) {
+Status writeBreakFile(LargeModel<V>& m, Canvas& canvas) {
     const int before = m.elapsedSeconds;
     m.currentTime = m.clock();
     const int elapsed =
         static_cast<int>(wholeSecondsBetween(m.startTime, m.currentTime)) + m.elapsedOffset;
     const std::string bytes = breakFileContents(m, elapsed);
     WrittenFile written;
-    IoResult r = writeIntoSaveFolder(
+    Status r = writeIntoSaveFolder(
         m, breakFileName(m, before), bytes,
         [&bytes](std::string_view existing) { return sameBreakPuzzle<V>(existing, bytes); },
         written, m.writeFile);

@@ -41,7 +41,7 @@ void periodicBreakStep(LargeModel<V>& m, Canvas& canvas) {
     if (period < m.breakPeriod) m.breakPeriod = period;
     if (period == m.breakPeriod || !m.writesBreakFiles) return;
     m.breakPeriod = period;
-    if (IoResult r = writeBreakFile(m, canvas); !r) {
+    if (Status r = writeBreakFile(m, canvas); !r) {
         noteBreakError(m, r.reason);
         return;
     }

@@ -40,13 +40,11 @@ class LargeProgramOf : public LargeProgram {
     const std::string& saveFolder() const override { return m_model.saveFolder; }
     std::atomic<uint8_t>& runningFlag() override { return m_model.runningFlag; }
     void emptyBoardForLoad(Canvas& canvas) override { large::emptyBoardForLoad(m_model, canvas); }
-    IoResult loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
+    Status loadChosenFile(Canvas& canvas, const std::optional<std::string>& path) override {
         return large::loadChosenFile(m_model, canvas, path);
     }
-    IoResult saveRequest(Canvas& canvas) override { return large::saveRequest(m_model, canvas); }
-    IoResult analyseRequest(Canvas&) override {
-        return IoResult{large::analyseRequest(m_model), {}};
-    }
+    Status saveRequest(Canvas& canvas) override { return large::saveRequest(m_model, canvas); }
+    Status analyseRequest(Canvas&) override { return Status{large::analyseRequest(m_model), {}}; }
     RunResult run(Canvas& canvas) override {
         auto rules = programRules<V>();
         return runAnalysis(m_model, canvas, rules, m_settings);

@@ -74,7 +74,7 @@ std::string puzzleFileContents(const LargeModel<V>& m) {
 // the current file; a failed write leaves none, and its message names the path and the
 // reason.
 template <class V>
-IoResult writePuzzleFile(LargeModel<V>& m) {
+Status writePuzzleFile(LargeModel<V>& m) {
     return writeCurrentFile(m, puzzleFileName(m), puzzleFileContents(m));
 }
 

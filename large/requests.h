@@ -41,24 +41,25 @@ void emptyBoardForLoad(LargeModel<V>& m, Canvas& canvas) {
 // read, leaves the board empty and no current file, so no later verdict renames what
 // was never read; the result names the path and the reason.
 template <class V>
-IoResult loadChosenFile(LargeModel<V>& m, Canvas& canvas,
-                        const std::optional<std::string>& chosen) {
-    IoResult result;
+Status loadChosenFile(LargeModel<V>& m, Canvas& canvas, const std::optional<std::string>& chosen) {
+    Status result;
     if (chosen && namesBreakFile(*chosen)) {
         // Read and checked whole before anything of it reaches the model, so a bad file
         // leaves the board empty and the next analyse starts afresh.
         std::string bytes;
-        BreakState state;
-        std::string why;
+        Result<BreakState> state;
         result = readFilePrefix(*chosen, breakFileBytes<V>(V::kStackCapacity) + 1, bytes);
-        if (result &&
-            !(parseBreakFile<V>(bytes, state, why) &&
-              searchFitsPuzzle<V>(
-                  state, state.diagonalByte ? state.diagonal : m.diagonalOption.load(), why))) {
-            result = IoResult{false, why};
+        if (result) {
+            state = parseBreakFile<V>(bytes);
+            if (!state) {
+                result = Status::failure(state.reason);
+            } else {
+                result = searchFitsPuzzle<V>(
+                    *state, state->diagonalByte ? state->diagonal : m.diagonalOption.load());
+            }
         }
         if (result) {
-            takeBreakState(m, state, *chosen);
+            takeBreakState(m, *state, *chosen);
         } else {
             result.reason =
                 "ファイル " + *chosen + " は中断ファイルとして読めません: " + result.reason;
@@ -110,19 +111,19 @@ void takeBoard(LargeModel<V>& m, Canvas& canvas, const std::vector<int>& values)
 // Save: the puzzle when it was edited, then a "仮" file when the last run found several
 // solutions. A puzzle whose write failed stays marked as edited.
 template <class V>
-IoResult saveRequest(LargeModel<V>& m, Canvas& canvas) {
+Status saveRequest(LargeModel<V>& m, Canvas& canvas) {
     statusReset(m, canvas);
     m.analysedFlag = 0;
     // The save empties the stack, so a list that needs the analysed flag goes with it.
     dropListIfNotAnalysed(m, canvas);
     m.tentativeFlag = 0;
     if (m.dirtyFlag == 1) {
-        if (IoResult r = writePuzzleFile(m); !r) {
+        if (Status r = writePuzzleFile(m); !r) {
             canvas.setLabel(1, text::kEdited);
             return r;
         }
     }
-    IoResult result;
+    Status result;
     if (m.solutionCount > 1) {
         m.tentativeFlag = 1;
         result = writePuzzleFile(m);

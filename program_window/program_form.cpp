@@ -145,7 +145,7 @@ void ProgramForm::runEnded(const ana::RunResult& result) {
 
 void ProgramForm::Button2Click() {
     if (runActive()) return;
-    const ana::IoResult r = m_program.saveRequest(canvas());
+    const ana::Status r = m_program.saveRequest(canvas());
     showFileLine();
     if (!r) m_dialogs.message(r.reason);
 }
@@ -159,7 +159,7 @@ void ProgramForm::Button3Click() {
     forgetExactVerdict();
     m_program.emptyBoardForLoad(canvas());
     loadStarts();
-    const ana::IoResult r = m_program.loadChosenFile(canvas(), chosen);
+    const ana::Status r = m_program.loadChosenFile(canvas(), chosen);
     loadEnded();
     if (!r) m_dialogs.message(r.reason);
 }
@@ -210,9 +210,8 @@ void ProgramForm::copyBoard() {
 
 void ProgramForm::pasteBoard(const QString& text) {
     if (runActive()) return;
-    std::string why;
-    if (!m_program.pasteText(canvas(), text.toStdString(), why)) {
-        if (!why.empty()) m_dialogs.message(why);
+    if (const ana::Status pasted = m_program.pasteText(canvas(), text.toStdString()); !pasted) {
+        if (!pasted.reason.empty()) m_dialogs.message(pasted.reason);
         return;
     }
     // The pasted board is a new puzzle even where it reads as the old one.

@@ -61,13 +61,13 @@ TextForm fileLineForm(const ProgramRecord& record) {
     return form;
 }
 
-bool takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
-                  std::string_view line, std::string& why) {
-    const std::optional<PastedBoard> board = readPuzzleText(line, fileLineForm(record), why);
-    if (!board) return false;
+Status takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
+                    std::string_view line) {
+    const Result<PastedBoard> board = readPuzzleText(line, fileLineForm(record));
+    if (!board) return Status::failure(board.reason);
     program.takeFileHeader(canvas, board->header);
     program.takeBoard(canvas, *board);
-    return true;
+    return {};
 }
 
 std::string programNames() {

@@ -45,9 +45,9 @@ TextForm fileLineForm(const ProgramRecord& record);
 // Such a line into a program as its load takes the file: the header line's options first
 // (ana16's diagonal, the colour genre and options, as the file's bytes set them), then
 // the board as a paste takes it, edited and with no current file, so a run that saves
-// writes it as the program's own puzzle file. False, with the reader's reason, for a line
+// writes it as the program's own puzzle file. A failure, with the reader's reason, for a line
 // that is no such file; the program is then untouched.
-bool takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
-                  std::string_view line, std::string& why);
+Status takeFileLine(const ProgramRecord& record, Program& program, Canvas& canvas,
+                    std::string_view line);
 
 }  // namespace ana

@@ -71,14 +71,14 @@ void analyseAll(const ana::ProgramRecord& program, const Options& o,
 // Each line of the source ("-": standard input) as a puzzle text, kept in memory; no line
 // is written anywhere. A line longer than any board's text keeps only enough of itself
 // for the reader to refuse it, so one huge line costs no memory. Blank lines are skipped.
-bool readStrings(const char* source, std::vector<Input>& inputs, std::string& why) {
+ana::Status readStrings(const char* source, std::vector<Input>& inputs) {
     std::ifstream file;
     const bool standardInput = std::string(source) == "-";
     if (!standardInput) {
         file.open(source, std::ios::binary);
         if (!file) {
-            why = std::string("cannot read ") + source + ": " + std::strerror(errno);
-            return false;
+            return ana::Status::failure(std::string("cannot read ") + source + ": " +
+                                        std::strerror(errno));
         }
     }
     std::istream& in = standardInput ? std::cin : file;
@@ -114,11 +114,11 @@ bool readStrings(const char* source, std::vector<Input>& inputs, std::string& wh
         }
     }
     if (in.bad()) {
-        why = std::string("cannot read ") + source + ": " + std::strerror(errno);
-        return false;
+        return ana::Status::failure(std::string("cannot read ") + source + ": " +
+                                    std::strerror(errno));
     }
     if (open) end();
-    return true;
+    return {};
 }
 
 // A plain whole number lo..hi: digits alone, no sign or space, as the limit box reads.
@@ -431,9 +431,8 @@ int main(int argc, char** argv) {
     std::vector<Input> inputs;
     for (const std::string& f : files) inputs.push_back({f, f, {}});
     if (strings) {
-        std::string why;
-        if (!readStrings(strings, inputs, why)) {
-            std::fprintf(stderr, "anabatch: %s\n", why.c_str());
+        if (const ana::Status read = readStrings(strings, inputs); !read) {
+            std::fprintf(stderr, "anabatch: %s\n", read.reason.c_str());
             return 1;
         }
     }

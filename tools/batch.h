@@ -54,9 +54,9 @@ std::string analyseFile(const ana::ProgramRecord& program, const Options& o, con
 
 // A line of --strings as the bytes of the program's puzzle file, as read by the same
 // reader (ana::fileLineForm); the large programs' header line left out is five spaces.
-// Empty, with the reader's reason in why, for a line that is no such file.
-std::string puzzleFileFromText(const ana::ProgramRecord& program, std::string_view text,
-                               std::string& why);
+// A failure with the reader's reason for a line that is no such file.
+ana::Result<std::string> puzzleFileFromText(const ana::ProgramRecord& program,
+                                            std::string_view text);
 
 // The exact verdict beside a run, for its line.
 struct ExactBeside {

@@ -57,15 +57,14 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     ana::NullCanvas canvas;
     program->emptyBoardForLoad(canvas);
     if (in.text) {
-        std::string why;
-        if (!ana::takeFileLine(record, *program, canvas, *in.text, why)) {
-            return errorLine(in.shown, why);
+        if (ana::Status taken = ana::takeFileLine(record, *program, canvas, *in.text); !taken) {
+            return errorLine(in.shown, taken.reason);
         }
-    } else if (ana::IoResult r = program->loadChosenFile(canvas, in.path); !r) {
+    } else if (ana::Status r = program->loadChosenFile(canvas, in.path); !r) {
         return errorLine(in.shown, r.reason);
     }
     program->setLimitText(o.limit);
-    if (ana::IoResult start = program->analyseRequest(canvas); !start) {
+    if (ana::Status start = program->analyseRequest(canvas); !start) {
         return refusedLine(in.shown, start.reason);
     }
     const int side = program->side();
@@ -111,11 +110,11 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     return resultLine(in.shown, run, side, beside);
 }
 
-std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string_view text,
-                               std::string& why) {
+ana::Result<std::string> puzzleFileFromText(const ana::ProgramRecord& record,
+                                            std::string_view text) {
     const ana::TextForm form = ana::fileLineForm(record);
-    const std::optional<ana::PastedBoard> board = ana::readPuzzleText(text, form, why);
-    if (!board) return {};
+    const ana::Result<ana::PastedBoard> board = ana::readPuzzleText(text, form);
+    if (!board) return ana::Result<std::string>::failure(board.reason);
     const int side = record.board.side;
     std::string file;
     if (!form.header.empty()) {
@@ -133,7 +132,7 @@ std::string puzzleFileFromText(const ana::ProgramRecord& record, std::string_vie
     };
     lines(board->values);
     if (!board->colours.empty()) lines(board->colours);
-    return file;
+    return {std::move(file), {}};
 }
 
 }  // namespace anabatch

@@ -22,7 +22,7 @@ void readAsProgram(std::string_view bytes) {
     // The model is large for a stack frame under ASan; one per input keeps inputs apart.
     auto m = std::make_unique<ana::ColourModel<V>>();
     int chosen = 0;
-    const ana::IoResult read = ana::colour::readPuzzleBytes(*m, bytes, [&](Genre g) {
+    const ana::Status read = ana::colour::readPuzzleBytes(*m, bytes, [&](Genre g) {
         const int n = static_cast<int>(g);
         if (n < 1 || n > 5 || ++chosen > 1) std::abort();
         m->genre = g;

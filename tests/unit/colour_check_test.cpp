@@ -356,7 +356,7 @@ TEST(ColourRun, TheRunningFlagFallsOnlyAfterTheLastDrawingAndWrite) {
     m.runningFlag = 1;
     colour::analyse<Colour9>(m, canvas, [](ColourModel<Colour9>&) {
         writesWhileDown += watched->runningFlag == 0;
-        return IoResult{};
+        return Status{};
     });
     EXPECT_EQ(canvas.drawnWhileDown, 0);
     EXPECT_EQ(writesWhileDown, 0);

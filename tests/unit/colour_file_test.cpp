@@ -435,7 +435,7 @@ TEST(ColourFile, UnknownGenreByteIsRefusedWithItsValue) {
         m->at(2, 3, m->kColourSlot) = 4;
         const std::string before = puzzleFileContents(*m);
         std::vector<Genre> chosen;
-        const IoResult r = readPuzzleBytes(*m, c.first + file.substr(1), genreButtons(*m, &chosen));
+        const Status r = readPuzzleBytes(*m, c.first + file.substr(1), genreButtons(*m, &chosen));
         ASSERT_FALSE(r) << c.shown;
         EXPECT_EQ(r.reason,
                   "先頭のバイト" + c.shown + "はジャンル番号 1 から 5 のどれでもありません");
@@ -463,7 +463,7 @@ TEST(ColourFile, LoadRefusesAnUnknownGenreNamingTheFile) {
     EXPECT_EQ(puzzleFileContents(*m), crlf);
 
     emptyBoardForLoad(*m, canvas);
-    const IoResult r = loadChosenFile(*m, canvas, bad, genreHandler(*m));
+    const Status r = loadChosenFile(*m, canvas, bad, genreHandler(*m));
     ASSERT_FALSE(r);
     EXPECT_EQ(r.reason,
               "ファイル " + bad +
@@ -482,7 +482,7 @@ TEST(ColourFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     std::ofstream(plain) << "x";
     m->saveFolderRoot = plain + "/解析";
     m->saveFolder = m->saveFolderRoot + "/数独col12";
-    const IoResult r = writePuzzleFile(*m);
+    const Status r = writePuzzleFile(*m);
     ASSERT_FALSE(r);
     const std::string path = m->saveFolder + "/1通常" + std::string(12, ']') + "+.txt";
     EXPECT_EQ(m->currentFileName, "") << "no current file: nothing was written";

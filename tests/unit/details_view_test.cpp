@@ -32,7 +32,7 @@ const char* kSeventeenClues =
     ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
 
 struct DetailsFixture : RunFixture {
-    IoResult details(const std::string& puzzle) {
+    Status details(const std::string& puzzle) {
         setEntry(m, puzzle);
         return detailsView(m, canvas);
     }
@@ -172,7 +172,7 @@ TEST(DetailsView, FailedWriteStopsBeforeAnythingIsDrawn) {
     std::ofstream(blocker) << "x";
     f.m.saveFolderRoot = blocker + "/解析";
     f.m.saveFolder = f.m.saveFolderRoot + "/数独";
-    const IoResult r = f.details(kSeventeenClues);
+    const Status r = f.details(kSeventeenClues);
     ASSERT_FALSE(r);
     EXPECT_NE(r.reason.find(f.m.saveFolder + "/+1+仮.txt"), std::string::npos) << r.reason;
     EXPECT_TRUE(f.canvas.ops().empty());

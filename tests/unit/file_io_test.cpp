@@ -183,7 +183,7 @@ TEST_F(FileIo, RemoveIfSameDeletesOnlyTheFileWritten) {
 
 TEST_F(FileIo, FailedWriteNamesTheReasonAndKeepsTheOldFile) {
     ASSERT_TRUE(writeFileAtomically(path("a.txt"), "kept"));
-    IoResult r = writeFileAtomically(path("missing/a.txt"), "x");
+    Status r = writeFileAtomically(path("missing/a.txt"), "x");
     EXPECT_FALSE(r);
     EXPECT_NE(r.reason.find("No such file"), std::string::npos);
     if (::geteuid() != 0) {  // root writes anywhere
@@ -235,7 +235,7 @@ TEST_F(FileIo, ReadRefusesWhatIsNotARegularFile) {
     for (const testing::OddFile& f : odd) {
         SCOPED_TRACE(f.what);
         std::string got = "left over";
-        IoResult r;
+        Status r;
         EXPECT_TRUE(
             testing::returnsUnaided(odd[0].path, [&] { r = readFilePrefix(f.path, 99, got); }));
         EXPECT_FALSE(r);
@@ -260,7 +260,7 @@ TEST_F(FileIo, WritePastTheFileSizeLimitFailsAndLeavesNothingBehind) {
     rlimit none = was;
     none.rlim_cur = 0;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
-    const IoResult r = writeFileAtomically(path("a.txt"), "lost");
+    const Status r = writeFileAtomically(path("a.txt"), "lost");
     ::setrlimit(RLIMIT_FSIZE, &was);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.reason, "File too large");

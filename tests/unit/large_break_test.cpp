@@ -14,6 +14,22 @@
 namespace ana {
 namespace {
 
+// The break file's reader and its check with the reason put in why, as the cases read them.
+template <class V>
+bool parseWithReason(std::string_view bytes, ana::large::BreakState& out, std::string& why) {
+    ana::Result<ana::large::BreakState> state = ana::large::parseBreakFile<V>(bytes);
+    why = state.reason;
+    if (state) out = *state;
+    return static_cast<bool>(state);
+}
+
+template <class V>
+bool fitsWithReason(const ana::large::BreakState& b, bool diagonal, std::string& why) {
+    const ana::Status fits = ana::large::searchFitsPuzzle<V>(b, diagonal);
+    why = fits.reason;
+    return fits.ok;
+}
+
 using testing::LargeCase;
 
 std::vector<std::string> breakFilesIn(const std::string& folder) {
@@ -96,7 +112,7 @@ template <class V>
 Outcome resumed(const std::string& path) {
     Session<V> s;
     large::emptyBoardForLoad(s.m, s.canvas);
-    const IoResult loaded = large::loadChosenFile(s.m, s.canvas, path);
+    const Status loaded = large::loadChosenFile(s.m, s.canvas, path);
     EXPECT_TRUE(loaded) << loaded.reason;
     return outcomeOf(s, s.analyse());
 }
@@ -197,7 +213,7 @@ void roundTrip() {
     EXPECT_EQ(bytes.size(), large::breakFileBytes<V>(3));
     large::BreakState state;
     std::string why;
-    ASSERT_TRUE(large::parseBreakFile<V>(bytes, state, why)) << why;
+    ASSERT_TRUE(parseWithReason<V>(bytes, state, why)) << why;
     LargeModel<V> again;
     large::applyBreakState(again, state);
     EXPECT_EQ(large::breakFileContents(again, 600), bytes);
@@ -262,7 +278,7 @@ TEST(BreakFile, MalformedFilesAreRefusedWhole) {
         const std::string path = s.folder.path() + "/Break-10-5]]]]]]]]]]]]]]].txt";
         ASSERT_TRUE(writeFileAtomically(path, c.bytes));
         large::emptyBoardForLoad(s.m, s.canvas);
-        const IoResult r = large::loadChosenFile(s.m, s.canvas, path);
+        const Status r = large::loadChosenFile(s.m, s.canvas, path);
         EXPECT_FALSE(r) << c.what;
         EXPECT_NE(r.reason.find(path), std::string::npos) << c.what << ": " << r.reason;
         EXPECT_EQ(s.m.countValues(s.m.entrySlot), 0) << c.what;
@@ -297,7 +313,7 @@ void refusesASearchOnAnotherBoard(const char* program) {
     const std::string genuine = testing::readWhole(files[0]);
     large::BreakState state;
     std::string why;
-    ASSERT_TRUE(large::parseBreakFile<V>(genuine, state, why)) << why;
+    ASSERT_TRUE(parseWithReason<V>(genuine, state, why)) << why;
     ASSERT_GE(state.stackTop, 2);
     auto offset = [](int slot, int column, int row) {
         return 7 + static_cast<std::size_t>(slot - 1) * (n * (n + 2) + 2) +
@@ -351,7 +367,7 @@ void refusesASearchOnAnotherBoard(const char* program) {
         const std::string path = t.folder.path() + "/" + std::filesystem::path(files[0]).filename().string();
         ASSERT_TRUE(writeFileAtomically(path, c.bytes));
         large::emptyBoardForLoad(t.m, t.canvas);
-        const IoResult r = large::loadChosenFile(t.m, t.canvas, path);
+        const Status r = large::loadChosenFile(t.m, t.canvas, path);
         ASSERT_FALSE(r);
         EXPECT_NE(r.reason.find(path), std::string::npos) << r.reason;
         EXPECT_NE(r.reason.find(c.field), std::string::npos) << r.reason;
@@ -392,13 +408,13 @@ TEST(BreakFile, Ana16RefusesAFlippedOptionByteWhereverTheLayersTell) {
             std::string bytes = testing::readWhole(files[0]);
             large::BreakState state;
             std::string why;
-            ASSERT_TRUE(large::parseBreakFile<Large16>(bytes, state, why)) << why;
-            const bool tells = !large::searchFitsPuzzle<Large16>(state, !state.diagonal, why);
+            ASSERT_TRUE(parseWithReason<Large16>(bytes, state, why)) << why;
+            const bool tells = !fitsWithReason<Large16>(state, !state.diagonal, why);
             bytes[0] = bytes[0] == '1' ? '0' : '1';
             ASSERT_TRUE(writeFileAtomically(files[0], bytes));
             Session<Large16> t;
             large::emptyBoardForLoad(t.m, t.canvas);
-            const IoResult r = large::loadChosenFile(t.m, t.canvas, files[0]);
+            const Status r = large::loadChosenFile(t.m, t.canvas, files[0]);
             EXPECT_EQ(!r, tells) << c.name << " after check " << stop << ": " << r.reason;
             if (tells) {
                 EXPECT_NE(r.reason.find("diagonal option byte"), std::string::npos) << r.reason;
@@ -532,7 +548,7 @@ void mangledFieldsAreRefused(const char* program) {
     ASSERT_FALSE(good.empty());
     large::BreakState state;
     std::string why;
-    ASSERT_TRUE(large::parseBreakFile<V>(good, state, why)) << why;
+    ASSERT_TRUE(parseWithReason<V>(good, state, why)) << why;
     auto plane = [&](int slot, int c, int r) {
         return state.planes[(static_cast<std::size_t>(slot - 1) * n + r - 1) * n + c - 1];
     };
@@ -621,7 +637,7 @@ void mangledFieldsAreRefused(const char* program) {
         ASSERT_EQ(c.bytes.size(), good.size()) << c.what;
         large::BreakState out;
         std::string reason;
-        EXPECT_FALSE(large::parseBreakFile<V>(c.bytes, out, reason)) << program << ": " << c.what;
+        EXPECT_FALSE(parseWithReason<V>(c.bytes, out, reason)) << program << ": " << c.what;
         EXPECT_NE(reason.find(c.named), std::string::npos)
             << program << ": " << c.what << ": " << reason;
     }
@@ -631,7 +647,7 @@ void mangledFieldsAreRefused(const char* program) {
           field(countersAt + 10, large::kSolutionCap), field(countersAt, 0)}) {
         large::BreakState out;
         std::string reason;
-        EXPECT_TRUE(large::parseBreakFile<V>(bytes, out, reason)) << program << ": " << reason;
+        EXPECT_TRUE(parseWithReason<V>(bytes, out, reason)) << program << ": " << reason;
     }
 }
 
@@ -654,7 +670,7 @@ TEST(BreakFile, AFailedPeriodicWriteKeepsThePreviousFile) {
         s.m.writeFile = [&](const std::string& path, const std::string& bytes,
                             const Replaceable& replaceable, WrittenFile* written) {
             // The second and third fail, as on a full disk.
-            if (++writes == 2 || writes == 3) return IoResult{false, "No space left on device"};
+            if (++writes == 2 || writes == 3) return Status{false, "No space left on device"};
             return writeFileAtomically(path, bytes, replaceable, written);
         };
         std::vector<std::string> told;
@@ -716,7 +732,7 @@ TEST(BreakFile, AFailedAbortWriteNamesNoFile) {
     Session<Large15> s;
     s.m.at(1, 1, s.m.entrySlot) = 1;  // a search from the first check on
     s.m.writeFile = [](const std::string&, const std::string&, const Replaceable&, WrittenFile*) {
-        return IoResult{false, "No space left on device"};
+        return Status{false, "No space left on device"};
     };
     const RunResult r = s.analyse(1);
     EXPECT_EQ(s.m.currentBreakFile, "");

@@ -60,7 +60,7 @@ std::string patternText(int cells) {
 
 // The load request as the window makes it: the board emptied, then the chosen file read.
 template <class V>
-IoResult load(LargeFixture<V>& f, const std::optional<std::string>& chosen) {
+Status load(LargeFixture<V>& f, const std::optional<std::string>& chosen) {
     emptyBoardForLoad(f.m, f.canvas);
     return loadChosenFile(f.m, f.canvas, chosen);
 }
@@ -140,7 +140,7 @@ TEST(LargeFile, FolderThatCannotBeWrittenFailsNamingThePath) {
     // A regular file where the folder should be: no user, root included, can write there.
     f.m.saveFolderRoot = f.writeFile("plain", "x") + "/解析";
     f.m.saveFolder = f.m.saveFolderRoot + "/大盤";
-    const IoResult r = writePuzzleFile(f.m);
+    const Status r = writePuzzleFile(f.m);
     ASSERT_FALSE(r);
     const std::string path = f.m.saveFolder + "/" + std::string(15, ']') + ".txt";
     // Not written, so not current: a later verdict must not rename an older file there.
@@ -342,7 +342,7 @@ TEST(LargeSave, FailedWriteKeepsThePuzzleMarkedAsEdited) {
     f.m.saveFolder = f.m.saveFolderRoot + "/大盤";
     f.m.dirtyFlag = 1;
     f.m.solutionCount = 2;
-    const IoResult r = saveRequest(f.m, f.canvas);
+    const Status r = saveRequest(f.m, f.canvas);
     ASSERT_FALSE(r);
     EXPECT_NE(r.reason.find("を作成できません"), std::string::npos) << r.reason;
     EXPECT_EQ(f.m.dirtyFlag, 1);
@@ -389,7 +389,7 @@ TEST(LargeLoad, NothingChosenOrAMissingFileReadsNothing) {
         f.m.dirtyFlag = 1;
         f.m.currentFileName = "/earlier.txt";
         f.canvas.clearOps();
-        const IoResult r = load(f, chosen);
+        const Status r = load(f, chosen);
         EXPECT_EQ(static_cast<bool>(r), !chosen) << chosen.value_or("cancelled");
         if (chosen) {
             EXPECT_NE(r.reason.find(*chosen), std::string::npos) << r.reason;
@@ -405,7 +405,7 @@ TEST(LargeLoad, NothingChosenOrAMissingFileReadsNothing) {
 TEST(LargeLoad, FolderFailsNamingThePath) {
     LargeFixture<Large28> f;
     const std::string path = f.folder.path();
-    const IoResult r = load(f, path);
+    const Status r = load(f, path);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.reason.rfind("ファイル " + path + " は開けません", 0), 0u) << r.reason;
     EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<Large28>(0));
@@ -432,7 +432,7 @@ TEST(LargeLoad, BreakFilesAreToldByTheirName) {
     for (const Case& c : cases) {
         LargeFixture<Large15> f;
         const std::string path = f.writeFile(c.name, patternFile<Large15>());
-        const IoResult r = load(f, path);
+        const Status r = load(f, path);
         EXPECT_EQ(!r, c.refused) << c.name;
         EXPECT_EQ(layerText(f.m, f.m.entrySlot), patternText<Large15>(c.refused ? 0 : 225))
             << c.name;

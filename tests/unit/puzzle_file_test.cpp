@@ -144,7 +144,7 @@ TEST(PuzzleFile, MissingFileNamesPathAndReason) {
     const std::string path = f.folder.path() + "/none.txt";
     ClassicModel m;
     CellBytes cells{};
-    const IoResult r = loadPuzzleFile(m, path, cells);
+    const Status r = loadPuzzleFile(m, path, cells);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.reason, "ファイル " + path + " は開けません: No such file or directory");
 }
@@ -155,7 +155,7 @@ TEST(PuzzleFile, WhatFailedToLoadOrWriteIsNeverRenamed) {
     RunFixture f;
     std::filesystem::create_directories(f.m.saveFolder + "/p.txt");
     f.m.currentFileName = f.m.saveFolder + "/earlier.txt";
-    const IoResult r = classic::loadChosenFile(f.m, f.canvas, f.m.saveFolder + "/p.txt");
+    const Status r = classic::loadChosenFile(f.m, f.canvas, f.m.saveFolder + "/p.txt");
     ASSERT_FALSE(r);
     EXPECT_EQ(f.m.currentFileName, "");
     f.run(kPuzzle);  // not edited: nothing is written first

@@ -13,6 +13,14 @@
 namespace ana {
 namespace {
 
+// The reader with its reason put in why, as the cases below read it.
+std::optional<PastedBoard> readWithReason(std::string_view text, const TextForm& form,
+                                          std::string& why) {
+    Result<PastedBoard> board = readPuzzleText(text, form);
+    why = board.reason;
+    return board.value;
+}
+
 const std::string kClassic =
     ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
 
@@ -57,7 +65,7 @@ TEST(PuzzleText, ReadsTheCommonFormsOfOneBoard) {
     for (const std::string& text :
          {kClassic, zeros, framed, "  " + kClassic + "\n", fullWidth, noBreak}) {
         std::string why;
-        const auto board = readPuzzleText(text, pasted(9), why);
+        const auto board = readWithReason(text, pasted(9), why);
         ASSERT_TRUE(board) << why << "\n" << text;
         EXPECT_EQ(board->values, valuesOf(kClassic, 9));
         EXPECT_TRUE(board->colours.empty());
@@ -99,7 +107,7 @@ TEST(PuzzleText, RefusesWhatIsNotABoardOfTheProgramAndSaysWhy) {
     };
     for (const Case& c : cases) {
         std::string why;
-        EXPECT_FALSE(readPuzzleText(c.text, pasted(c.side, c.colours), why)) << c.says;
+        EXPECT_FALSE(readWithReason(c.text, pasted(c.side, c.colours), why)) << c.says;
         EXPECT_NE(why.find(c.says), std::string::npos) << c.says << "\n" << why;
     }
 }
@@ -110,11 +118,11 @@ TEST(PuzzleText, RefusesATextLongerThanAnyBoardBeforeReadingIt) {
     std::string within = kClassic;
     within.resize(kLongestPuzzleText, ' ');
     std::string why;
-    EXPECT_TRUE(readPuzzleText(within, pasted(9), why)) << why;
+    EXPECT_TRUE(readWithReason(within, pasted(9), why)) << why;
     for (const std::size_t size : {kLongestPuzzleText + 1, std::size_t{10} << 20}) {
         std::string over = kClassic;
         over.resize(size, ' ');
-        EXPECT_FALSE(readPuzzleText(over, pasted(9), why));
+        EXPECT_FALSE(readWithReason(over, pasted(9), why));
         EXPECT_EQ(why, "文字列が長すぎます: 盤面の文字列は " + std::to_string(kLongestPuzzleText) +
                            " バイトまでです");
     }
@@ -124,7 +132,7 @@ TEST(PuzzleText, ReadsCapitalLettersAndAColourLine) {
     std::string sixteen(256, '.');
     sixteen.replace(0, 7, "AbCdEfG");
     std::string why;
-    const auto large = readPuzzleText(sixteen, pasted(16), why);
+    const auto large = readWithReason(sixteen, pasted(16), why);
     ASSERT_TRUE(large) << why;
     EXPECT_EQ(std::vector<int>(large->values.begin(), large->values.begin() + 8),
               (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 0}));
@@ -133,14 +141,14 @@ TEST(PuzzleText, ReadsCapitalLettersAndAColourLine) {
     std::string values(144, '.'), colours(144, '0');
     values.replace(0, 3, "aBc");
     colours.replace(0, 4, ".Cb1");
-    const auto twelve = readPuzzleText(values + "\n" + colours, pasted(12, true), why);
+    const auto twelve = readWithReason(values + "\n" + colours, pasted(12, true), why);
     ASSERT_TRUE(twelve) << why;
     EXPECT_EQ(std::vector<int>(twelve->values.begin(), twelve->values.begin() + 4),
               (std::vector<int>{10, 11, 12, 0}));
     EXPECT_EQ(std::vector<int>(twelve->colours.begin(), twelve->colours.begin() + 5),
               (std::vector<int>{0, 12, 11, 1, 0}));
     // A colour program keeps the board's colours for a text of values alone.
-    const auto plain = readPuzzleText(kClassic, pasted(9, true), why);
+    const auto plain = readWithReason(kClassic, pasted(9, true), why);
     ASSERT_TRUE(plain) << why;
     EXPECT_TRUE(plain->colours.empty());
 }
@@ -179,7 +187,7 @@ TEST(PuzzleText, ReadsAFileLineWithItsHeaderAndSaysWhatTheHeaderMayHold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 8));
         std::string why;
-        const auto board = readPuzzleText(c.text, c.form, why);
+        const auto board = readWithReason(c.text, c.form, why);
         if (c.header == "!") {
             EXPECT_FALSE(board);
             EXPECT_NE(why.find(c.says), std::string::npos) << why;
@@ -216,7 +224,7 @@ TEST(PuzzleText, GeneratedPuzzlesRoundTrip) {
                 for (char ch : f[set.colourField]) colours.push_back(symbolValue(ch == '0' ? ' ' : ch, set.side));
             }
             std::string why;
-            const auto board = readPuzzleText(puzzleText(values, set.side, colours),
+            const auto board = readWithReason(puzzleText(values, set.side, colours),
                                               pasted(set.side, set.colourField >= 0), why);
             ASSERT_TRUE(board) << set.file << " " << f[0] << ": " << why;
             EXPECT_EQ(board->values, values) << set.file << " " << f[0];

@@ -174,9 +174,9 @@ struct Harness {
         QTest::mouseClick(image, Qt::LeftButton, {}, image->mapFrom(form.get(), at));
     }
     void load(const std::string& text) {
-        std::string why;
-        const std::string bytes = anabatch::puzzleFileFromText(record, text, why);
-        QVERIFY2(why.empty(), why.c_str());
+        const ana::Result<std::string> file = anabatch::puzzleFileFromText(record, text);
+        QVERIFY2(file, file.reason.c_str());
+        const std::string& bytes = *file;
         const std::string path = dir.path().toStdString() + "/p" + std::to_string(++files) + ".txt";
         QVERIFY(ana::writeFileAtomically(path, bytes));
         dialogs.openAnswers.push_back(path);

@@ -340,7 +340,7 @@ void LargeFormTest::aFailedBreakFileIsToldOnceAndTheRunGoesOn() {
     w.model().clock = [&] { return now += 5.0 / 86400.0; };  // five seconds a reading
     w.model().writeFile = [](const std::string&, const std::string&, const ana::Replaceable&,
                              ana::WrittenFile*) {
-        return ana::IoResult{false, "No space left on device"};
+        return ana::Status{false, "No space left on device"};
     };
     w.analyse();
     QTRY_COMPARE(w.dialogs.messages.size(), std::size_t{1});

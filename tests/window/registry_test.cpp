@@ -182,9 +182,9 @@ class RegistryTest : public QObject {
                                                        : fields.mid(1, 5).join(QString()))
                            .toStdString();
             }
-            std::string why;
-            const std::string bytes = anabatch::puzzleFileFromText(r, text, why);
-            QVERIFY2(why.empty(), why.c_str());
+            const ana::Result<std::string> file = anabatch::puzzleFileFromText(r, text);
+            QVERIFY2(file, file.reason.c_str());
+            const std::string& bytes = *file;
             Opened w(c.program);
             const std::string path = w.root + "/puzzle.txt";
             QVERIFY(ana::writeFileAtomically(path, bytes));
@@ -272,9 +272,8 @@ class RegistryTest : public QObject {
             QVERIFY(!puzzles.empty());
             for (const SetPuzzle& p : puzzles) {
                 const std::string context = std::string(r.name()) + " " + p.text;
-                std::string why;
                 const std::string path = from.root + "/puzzle.txt";
-                QVERIFY(ana::writeFileAtomically(path, anabatch::puzzleFileFromText(r, p.text, why)));
+                QVERIFY(ana::writeFileAtomically(path, *anabatch::puzzleFileFromText(r, p.text)));
                 from.dialogs.openAnswers.push_back(path);
                 from.form->Button3Click();
                 QTest::keyClick(from.form.get(), Qt::Key_C, Qt::ControlModifier);

@@ -101,10 +101,9 @@ int main(int argc, char** argv) {
     const QString copy = folder.path() + "/" +
                          (text ? QString("text.txt") : QFileInfo(QString::fromStdString(file)).fileName());
     if (text) {
-        std::string why;
-        const std::string bytes = anabatch::puzzleFileFromText(r, file, why);
-        if (!why.empty() || !ana::writeFileAtomically(copy.toStdString(), bytes)) {
-            std::fprintf(stderr, "window_shots: %s\n", why.empty() ? "cannot write the puzzle" : why.c_str());
+        const ana::Result<std::string> bytes = anabatch::puzzleFileFromText(r, file);
+        if (!bytes || !ana::writeFileAtomically(copy.toStdString(), *bytes)) {
+            std::fprintf(stderr, "window_shots: %s\n", bytes ? "cannot write the puzzle" : bytes.reason.c_str());
             return 1;
         }
     } else {
