@@ -130,7 +130,7 @@ Times windowed(const std::vector<testing::ColourCase>& cases, const ::colour::la
     for (const auto& c : cases) {
         m.clearUpTo(m.entrySlot);
         testing::setColourCase(m, c);
-        form.Button1Click();
+        form.analyseClicked();
         if (program.runningFlag() == 1) loop.exec();
         form.waitForRun();
     }

@@ -98,7 +98,7 @@ double windowed(const std::vector<testing::LargeCase>& cases, const ::large::lay
     for (const auto& c : cases) {
         program.model().clearUpTo(program.model().entrySlot);
         testing::setLargeEntry(program.model(), c);
-        form.Button1Click();
+        form.analyseClicked();
         loop.exec();
         form.waitForRun();
     }

@@ -117,7 +117,7 @@ class Window {
         m_total = {};
         for (const std::string& p : puzzles) {
             testing::setEntry(m_model, p);
-            m_form.Button1Click();
+            m_form.analyseClicked();
             m_loop.exec();  // sleeps between events as a shown window's loop does
             m_form.waitForRun();
         }

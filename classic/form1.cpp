@@ -37,15 +37,15 @@ TForm1::TForm1(ana::classic::ClassicProgram& program, platform::Dialogs& dialogs
     connect(edit, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_program.setLimitText(text.toStdString()); });
 
-    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                      {"Button2", &TForm1::Button2Click},
-                                                      {"Button3", &TForm1::Button3Click},
-                                                      {"Button4", &TForm1::Button4Click},
-                                                      {"Button6", &TForm1::Button6Click}});
-    connectClicks(this, {{"Button5", &TForm1::Button5Click}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::analyseClicked},
+                                                      {"Button2", &TForm1::saveClicked},
+                                                      {"Button3", &TForm1::loadClicked},
+                                                      {"Button4", &TForm1::displayClicked},
+                                                      {"Button6", &TForm1::abortClicked}});
+    connectClicks(this, {{"Button5", &TForm1::detailsClicked}});
 }
 
-void TForm1::Button5Click() {
+void TForm1::detailsClicked() {
     if (runActive()) return;
     if (ana::Status r = m_program.detailsRequest(canvas()); !r) dialogs().message(r.reason);
 }

@@ -26,7 +26,7 @@ class TForm1 : public program_window::ProgramForm {
     // The limit box's text as the worker reads it.
     const ana::SharedText& limitText() { return m_program.limitText(); }
 
-    void Button5Click();  // details
+    void detailsClicked();  // Button5: the deductions with candidates
 
   private:
     ana::classic::ClassicProgram& m_program;

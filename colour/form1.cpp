@@ -69,12 +69,12 @@ TForm1::TForm1(ana::colour::ColourProgram& program, const layout::Window& table,
             "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     }
 
-    connectClicks(this, {{"Button5", &TForm1::Button5Click}});
-    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                      {"Button2", &TForm1::Button2Click},
-                                                      {"Button3", &TForm1::Button3Click},
-                                                      {"Button4", &TForm1::Button4Click},
-                                                      {"Button6", &TForm1::Button6Click}});
+    connectClicks(this, {{"Button5", &TForm1::activationNoteClicked}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::analyseClicked},
+                                                      {"Button2", &TForm1::saveClicked},
+                                                      {"Button3", &TForm1::loadClicked},
+                                                      {"Button4", &TForm1::displayClicked},
+                                                      {"Button6", &TForm1::abortClicked}});
     if (table.analyseIsDefault) {
         auto* analyse = control<QPushButton>("Button1");
         analyse->setDefault(true);
@@ -142,7 +142,9 @@ void TForm1::loadEnded() {
     showOptions();
 }
 
-void TForm1::Button5Click() { dialogs().message(displayed(ana::colour::text::kActivation)); }
+void TForm1::activationNoteClicked() {
+    dialogs().message(displayed(ana::colour::text::kActivation));
+}
 
 void TForm1::FormClick(QPoint clientPos) {
     program_window::ProgramForm::FormClick(clientPos);
@@ -156,7 +158,7 @@ void TForm1::changeEvent(QEvent* event) {
     }
     m_activationArmed = false;
     // After the activation is through, so the message box takes it over in order.
-    QTimer::singleShot(0, this, [this] { Button5Click(); });
+    QTimer::singleShot(0, this, [this] { activationNoteClicked(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -31,7 +31,7 @@ class TForm1 : public program_window::ProgramForm {
     ~TForm1() override;
 
     ana::colour::ColourProgram& program() { return m_program; }
-    void Button5Click();  // the activation message
+    void activationNoteClicked();  // Button5: the note on the default genre
     void FormClick(QPoint clientPos) override;
 
   protected:

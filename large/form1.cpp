@@ -30,11 +30,11 @@ TForm1::TForm1(ana::large::LargeProgram& program, const layout::Window& table,
     surface().paint([&table](QPainter& p) { drawBoardPicture(p, table); });
     addControls(table.controls);
 
-    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::Button1Click},
-                                                      {"Button2", &TForm1::Button2Click},
-                                                      {"Button3", &TForm1::Button3Click},
-                                                      {"Button4", &TForm1::Button4Click},
-                                                      {"Button6", &TForm1::Button6Click}});
+    connectClicks<program_window::ProgramForm>(this, {{"Button1", &TForm1::analyseClicked},
+                                                      {"Button2", &TForm1::saveClicked},
+                                                      {"Button3", &TForm1::loadClicked},
+                                                      {"Button4", &TForm1::displayClicked},
+                                                      {"Button6", &TForm1::abortClicked}});
     if (auto* box = control<QCheckBox>("CheckBox1")) {
         m_program.setDiagonalOption(box->isChecked());
         connect(box, &QCheckBox::toggled, this, [this](bool on) {

@@ -2,8 +2,8 @@
 // The base of our windows: a fixed client area showing an ImageSurface, and named
 // controls placed from rows of data (Button1.., Label1.., Edit1 with UpDown1, Image1,
 // CheckBox1.., RadioButton1.. in GroupBox1). Subclasses connect the controls' events
-// to handlers named after them (Button1Click); a click on the window itself or on the
-// picture goes to FormClick with its client position.
+// to handlers named for what they do (Button1 to analyseClicked); a click on the window
+// itself or on the picture goes to FormClick with its client position.
 
 #include <QHash>
 #include <QLineEdit>

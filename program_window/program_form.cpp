@@ -92,7 +92,7 @@ void ProgramForm::finishRun(unsigned run) {
     runEnded(m_lastRun);
 }
 
-void ProgramForm::Button1Click() {
+void ProgramForm::analyseClicked() {
     // A press during a run goes on with it: ana9x9 and the large boards restart its clock.
     if (runActive()) {
         m_program.analyseDuringRun();
@@ -143,7 +143,7 @@ void ProgramForm::runEnded(const ana::RunResult& result) {
     if (!result.error.empty()) m_dialogs.message(result.error);
 }
 
-void ProgramForm::Button2Click() {
+void ProgramForm::saveClicked() {
     if (runActive()) return;
     const ana::Status r = m_program.saveRequest(canvas());
     showFileLine();
@@ -152,7 +152,7 @@ void ProgramForm::Button2Click() {
 
 // The dialog comes first: a cancelled load leaves the board, its edits and the dirty
 // flag as they were.
-void ProgramForm::Button3Click() {
+void ProgramForm::loadClicked() {
     if (runActive()) return;
     const auto chosen = m_dialogs.openFile(m_program.saveFolder(), m_openFilter);
     if (!chosen) return;
@@ -164,13 +164,13 @@ void ProgramForm::Button3Click() {
     if (!r) m_dialogs.message(r.reason);
 }
 
-void ProgramForm::Button4Click() {
+void ProgramForm::displayClicked() {
     if (runActive()) return;
     m_program.displayRequest(canvas());
 }
 
 // The abort stops the exact verdict too; a line it already gave stays.
-void ProgramForm::Button6Click() {
+void ProgramForm::abortClicked() {
     m_exact.stop();
     m_program.abortRequest();
 }

@@ -64,11 +64,13 @@ class ProgramForm : public platform::Form {
     // The result of the last run that ended.
     const ana::RunResult& lastRun() const { return m_lastRun; }
 
-    void Button1Click();  // analyse
-    void Button2Click();  // save
-    void Button3Click();  // load
-    void Button4Click();  // display
-    void Button6Click();  // abort
+    // The buttons' handlers, named for what they do: Button1 analyses, Button2 saves,
+    // Button3 loads, Button4 displays the board again, Button6 aborts the run.
+    void analyseClicked();
+    void saveClicked();
+    void loadClicked();
+    void displayClicked();
+    void abortClicked();
     void FormClick(QPoint clientPos) override;
 
     // Puzzle text through the clipboard: Ctrl+C and Ctrl+V. A text that is no board of

@@ -188,10 +188,10 @@ class RegistryTest : public QObject {
             Opened w(c.program);
             const std::string path = w.root + "/puzzle.txt";
             QVERIFY(ana::writeFileAtomically(path, bytes));
-            w.form->Button6Click();
+            w.form->abortClicked();
             w.dialogs.openAnswers.push_back(path);
-            w.form->Button3Click();
-            w.form->Button1Click();
+            w.form->loadClicked();
+            w.form->analyseClicked();
             QTRY_COMPARE_WITH_TIMEOUT(w.program->runningFlag().load(), uint8_t{0}, 20000);
             w.form->waitForRun();
             const ana::RunResult& run = w.form->lastRun();
@@ -221,12 +221,12 @@ class RegistryTest : public QObject {
 
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(437, 37));
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(37, 37));
-        form->Button2Click();  // セーブ
+        form->saveClicked();  // セーブ
         QCOMPARE(line->text(), QStringLiteral("保存しました：1++.txt") + folder);
         QVERIFY(QFileInfo::exists(QString::fromStdString(root + "/数独/1++.txt")));
 
         QTest::mouseClick(form->control("Image1"), Qt::LeftButton, {}, QPoint(77, 37));
-        form->Button1Click();  // the edited puzzle is written as the run starts
+        form->analyseClicked();  // the edited puzzle is written as the run starts
         QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
         form->waitForRun();
         QTRY_VERIFY(line->text().startsWith(QStringLiteral("保存しました：11")));
@@ -238,8 +238,8 @@ class RegistryTest : public QObject {
             unique, "  3 2 6  \r\n9  3 5  1\r\n  18 64  \r\n  81 29  \r\n7       8\r\n"
                     "  67 82  \r\n  26 95  \r\n8  2 3  9\r\n  5 1 3  \r\n"));
         dialogs.openAnswers.push_back(unique);
-        form->Button3Click();
-        form->Button1Click();
+        form->loadClicked();
+        form->analyseClicked();
         QTRY_COMPARE(program->runningFlag().load(), uint8_t{0});
         form->waitForRun();
         QTRY_COMPARE(line->text(), QStringLiteral("名前を変えました：Perfect-unique.txt") + folder);
@@ -249,8 +249,8 @@ class RegistryTest : public QObject {
         // solution first on a busy machine.
         Opened w16("ana16");
         HeldRun held(*w16.program);
-        w16.form->Button1Click();
-        w16.form->Button6Click();
+        w16.form->analyseClicked();
+        w16.form->abortClicked();
         held.release();
         QTRY_COMPARE(w16.program->runningFlag().load(), uint8_t{0});
         w16.form->waitForRun();
@@ -275,7 +275,7 @@ class RegistryTest : public QObject {
                 const std::string path = from.root + "/puzzle.txt";
                 QVERIFY(ana::writeFileAtomically(path, *anabatch::puzzleFileFromText(r, p.text)));
                 from.dialogs.openAnswers.push_back(path);
-                from.form->Button3Click();
+                from.form->loadClicked();
                 QTest::keyClick(from.form.get(), Qt::Key_C, Qt::ControlModifier);
                 const QString copied = QGuiApplication::clipboard()->text();
                 QCOMPARE(copied.toStdString(), p.copied);
@@ -314,7 +314,7 @@ class RegistryTest : public QObject {
         const std::string puzzle =
             ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
         w.form->pasteBoard(QString::fromStdString(puzzle));
-        w.form->Button1Click();
+        w.form->analyseClicked();
         QTRY_COMPARE(w.program->runningFlag().load(), uint8_t{0});
         w.form->waitForRun();
         QTRY_VERIFY(label(*w.form, 0, "FileLine").startsWith(QStringLiteral("名前を変えました：")));
@@ -412,7 +412,7 @@ class RegistryTest : public QObject {
         Opened w("ana28");
         const std::string before = w.program->copyText();
         HeldRun held(*w.program);
-        w.form->Button1Click();
+        w.form->analyseClicked();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
         QTest::keyClicks(w.form.get(), QStringLiteral("5"));
         QTest::keyClick(w.form.get(), Qt::Key_Delete);
@@ -421,7 +421,7 @@ class RegistryTest : public QObject {
         QCOMPARE(w.program->copyText(), before);
         QVERIFY(w.dialogs.messages.empty());
         // The run over, the same keys act.
-        w.form->Button6Click();
+        w.form->abortClicked();
         held.release();
         w.form->waitForRun();
         QTest::keyClick(w.form.get(), Qt::Key_Right);
@@ -440,7 +440,7 @@ class RegistryTest : public QObject {
         const std::string cells = dataLine("large/ana15.txt", "several-1").split(':')[2].toStdString();
         QVERIFY(!cells.empty());
         w.form->pasteBoard(QString::fromStdString(cells));
-        w.form->Button1Click();
+        w.form->analyseClicked();
         QCOMPARE(w.program->runningFlag().load(), uint8_t{1});
         QTest::keyClick(w.form.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), cells + "\n");
