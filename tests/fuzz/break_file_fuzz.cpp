@@ -15,42 +15,25 @@
 
 namespace {
 
-// The break file's reader and its check with the reason put in why, as the cases read them.
-template <class V>
-bool parseWithReason(std::string_view bytes, ana::large::BreakState& out, std::string& why) {
-    ana::Result<ana::large::BreakState> state = ana::large::parseBreakFile<V>(bytes);
-    why = state.reason;
-    if (state) out = *state;
-    return static_cast<bool>(state);
-}
-
-template <class V>
-bool fitsWithReason(const ana::large::BreakState& b, bool diagonal, std::string& why) {
-    const ana::Status fits = ana::large::searchFitsPuzzle<V>(b, diagonal);
-    why = fits.reason;
-    return fits.ok;
-}
-
 constexpr long long kChecks = 300;
 
 template <class V>
 void resumeAsProgram(std::string_view bytes) {
     using namespace ana;
-    large::BreakState state;
-    std::string why;
-    if (!parseWithReason<V>(bytes, state, why)) return;
+    const Result<large::BreakState> parsed = large::parseBreakFile<V>(bytes);
+    if (!parsed) return;
+    const large::BreakState& state = *parsed;
     if (state.stackTop < 1 || state.stackTop >= V::kStackCapacity) std::abort();
     if (state.stack.size() != static_cast<std::size_t>(state.stackTop)) std::abort();
     // The load's check of the search against its puzzle runs on whatever was taken; the
     // resume below goes on either way, so the search still meets every board.
-    std::string misfit;
-    fitsWithReason<V>(state, state.diagonalByte && state.diagonal, misfit);
+    (void)large::searchFitsPuzzle<V>(state, state.diagonalByte && state.diagonal);
     auto m = std::make_unique<LargeModel<V>>();
     large::takeBreakState(*m, state, "/nowhere/Break-0-.txt");
     const std::string again = large::breakFileContents(*m, state.elapsed);
-    large::BreakState reread;
-    if (!parseWithReason<V>(again, reread, why)) std::abort();
-    if (reread.planes != state.planes || reread.stack != state.stack) std::abort();
+    const Result<large::BreakState> reread = large::parseBreakFile<V>(again);
+    if (!reread) std::abort();
+    if (reread->planes != state.planes || reread->stack != state.stack) std::abort();
 
     // The resume as the analyse button starts it, writing nothing, stopped as "中断" stops
     // it after the last check allowed.
