@@ -81,7 +81,7 @@ ImageSurface::ImageSurface(QSize size, QString fontFamily)
 void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
     Labels& l = *m_labels;
     std::lock_guard lock(l.mutex);
-    l.context = context;
+    l.mailbox = context ? Mailbox::of(context) : nullptr;
     l.sink = std::move(sink);
     l.pending.clear();
     l.shown.clear();
@@ -90,7 +90,7 @@ void ImageSurface::setLabelSink(QObject* context, LabelSink sink) {
 
 void ImageSurface::setDirtySink(QObject* context, std::function<void()> sink) {
     std::lock_guard lock(m_mutex);
-    m_dirtyContext = context;
+    m_dirtyMailbox = context ? Mailbox::of(context) : nullptr;
     m_dirtySink = std::move(sink);
     m_dirtySignalled = false;
 }
@@ -349,7 +349,7 @@ std::unique_lock<std::mutex> ImageSurface::flush() {
 void ImageSurface::setLabel(int n, std::string_view text) {
     Labels& l = *m_labels;
     std::lock_guard lock(l.mutex);
-    if (!l.context || !l.sink) return;
+    if (!l.mailbox || !l.sink) return;
     auto pending = std::find_if(l.pending.begin(), l.pending.end(),
                                 [n](const auto& p) { return p.first == n; });
     if (pending != l.pending.end()) {
@@ -362,8 +362,7 @@ void ImageSurface::setLabel(int n, std::string_view text) {
     l.queued = true;
     // Queued even on the user-interface thread, so a text set there cannot overtake
     // texts the worker set before it.
-    QMetaObject::invokeMethod(
-        l.context.data(), [labels = m_labels] { labels->deliver(); }, Qt::QueuedConnection);
+    l.mailbox->post([labels = m_labels] { labels->deliver(); });
 }
 
 void ImageSurface::forgetShownLabel(int n) {
@@ -438,10 +437,10 @@ void ImageSurface::markDirty(const QRect& r) {
     if (part.isEmpty()) return;
     m_dirtyBounds = m_dirtyBounds.united(part);
     if (m_dirty.size() <= kMaxDirty) m_dirty.push_back(part);
-    if (!m_dirtySignalled && m_dirtyContext && m_dirtySink) {
+    if (!m_dirtySignalled && m_dirtyMailbox && m_dirtySink) {
         m_dirtySignalled = true;
         // Queued: this may be the worker's thread, holding the drawing lock.
-        QMetaObject::invokeMethod(m_dirtyContext.data(), m_dirtySink, Qt::QueuedConnection);
+        m_dirtyMailbox->post(m_dirtySink);
     }
 }
 

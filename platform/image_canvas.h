@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/mailbox.h"
 #include "platform/point_map.h"
 #include "platform/tile_index.h"
 
@@ -94,7 +95,8 @@ class ImageSurface {
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
 
-    // Label n's latest text is handed to sink on context's thread.
+    // Label n's latest text is handed to sink on context's thread. Both sinks are set on
+    // context's thread.
     using LabelSink = std::function<void(int n, const QString& text)>;
     void setLabelSink(QObject* context, LabelSink sink);
     // sink is called on context's thread when the surface is drawn on after the last
@@ -237,7 +239,7 @@ class ImageSurface {
     // Shared with the queued delivery, which may run after the surface is gone.
     struct Labels {
         std::mutex mutex;
-        QPointer<QObject> context;
+        QPointer<Mailbox> mailbox;  // the context's
         LabelSink sink;
         // Texts set since the last delivery, by label, in the order the labels were first
         // set; at most one delivery is queued at a time.
@@ -247,7 +249,7 @@ class ImageSurface {
         void deliver();                    // on the context's thread
     };
     std::shared_ptr<Labels> m_labels = std::make_shared<Labels>();
-    QPointer<QObject> m_dirtyContext;
+    QPointer<Mailbox> m_dirtyMailbox;  // the context's
     std::function<void()> m_dirtySink;
     bool m_dirtySignalled = false;  // since the last takeDirty
     // Read while painting, so set under both locks.

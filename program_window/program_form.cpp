@@ -44,8 +44,7 @@ ProgramForm::ProgramForm(ana::Program& program, platform::Dialogs& dialogs,
     // What a run must tell while it goes on is told at once: the user may free the disk
     // before the next break file.
     m_program.setRunMessageSink([this](const std::string& why) {
-        QMetaObject::invokeMethod(
-            this, [this, why] { m_dialogs.message(why); }, Qt::QueuedConnection);
+        m_mailbox->post([this, why] { m_dialogs.message(why); });
     });
     connect(&m_fileTimer, &QTimer::timeout, this, [this] { showFileLine(); });
     // The first load opens inside the save folder, not in a folder above it.
@@ -105,8 +104,7 @@ void ProgramForm::analyseClicked() {
     const unsigned run = ++m_runNumber;
     m_worker = std::make_unique<TSS>(m_program, workerCanvas(), [this, run] {
         // On the user-interface thread; dropped if the window is gone.
-        QMetaObject::invokeMethod(
-            this, [this, run] { finishRun(run); }, Qt::QueuedConnection);
+        m_mailbox->post([this, run] { finishRun(run); });
     });
     // A long run writes break files as it goes.
     m_fileTimer.start();
@@ -120,12 +118,9 @@ void ProgramForm::startExactVerdict() {
     ana::exact::Limits limits;
     limits.fixedCells = false;  // the line tells the count only
     m_exact.start(m_program.exactPuzzle(), limits, [this, run](const ana::exact::Verdict& v) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, line = ana::exact::verdictLine(v)] {
-                if (run == m_exactRun) showExactLine(line);
-            },
-            Qt::QueuedConnection);
+        m_mailbox->post([this, run, line = ana::exact::verdictLine(v)] {
+            if (run == m_exactRun) showExactLine(line);
+        });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "exact/background_verdict.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/mailbox.h"
 #include "program_window/program_worker.h"
 
 namespace program_window {
@@ -116,6 +117,8 @@ class ProgramForm : public platform::Form {
     platform::Dialogs& m_dialogs;
     const char* m_openFilter;
     const char* m_closingMessage;
+    // The worker's, the exact verdict's and the run messages' words come through it.
+    platform::Mailbox* m_mailbox = platform::Mailbox::of(this);
     std::unique_ptr<TSS> m_worker;  // the active run's; none between runs
     unsigned m_runNumber = 0;
     ana::RunResult m_lastRun;

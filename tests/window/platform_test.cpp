@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/frame_canvas.h"
 #include "platform/image_canvas.h"
+#include "platform/mailbox.h"
 #include "platform/translations.h"
 
 using platform::ControlKind;
@@ -74,6 +75,7 @@ class PlatformTest : public QObject {
     void queuedDrawingEqualsImmediateDrawing();
     void labelsFromAnotherThreadArriveInOrder();
     void labelTextsReachTheFormsLabels();
+    void mailboxCallsRunOnTheReceiversThreadInOrderWhileItLives();
     void labelsStayWholeInsideTheWindow();
     void idleWindowNeverWakesToRepaint();
     void drawingsBetweenTwoRepaintsAreRepaintedOnce();
@@ -337,6 +339,36 @@ void PlatformTest::labelsFromAnotherThreadArriveInOrder() {
     surface.setLabel(3, "new");
     QTRY_VERIFY(received.count(3) == 1);
     QCOMPARE(received[2].size(), before);
+}
+
+// Calls posted from a worker run on the receiver's thread in the order posted; one still
+// waiting when the receiver goes never runs.
+void PlatformTest::mailboxCallsRunOnTheReceiversThreadInOrderWhileItLives() {
+    auto* receiver = new QObject;
+    platform::Mailbox* box = platform::Mailbox::of(receiver);
+    QCOMPARE(platform::Mailbox::of(receiver), box);
+    std::vector<int> ran;
+    bool offThread = false;
+    const auto here = std::this_thread::get_id();
+    constexpr int kCalls = 300;
+    std::thread worker([&] {
+        for (int i = 0; i < kCalls; ++i) {
+            box->post([&, i] {
+                offThread |= std::this_thread::get_id() != here;
+                ran.push_back(i);
+            });
+        }
+    });
+    worker.join();
+    QVERIFY(ran.empty());  // nothing runs before the loop takes the event
+    QTRY_COMPARE(ran.size(), size_t{kCalls});
+    QVERIFY(std::is_sorted(ran.begin(), ran.end()));
+    QVERIFY(!offThread);
+
+    box->post([&] { ran.push_back(-1); });
+    delete receiver;
+    QTest::qWait(50);
+    QCOMPARE(ran.size(), size_t{kCalls});
 }
 
 void PlatformTest::labelTextsReachTheFormsLabels() {
