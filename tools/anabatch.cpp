@@ -257,6 +257,11 @@ const OptionRow kOptions[] = {
      .take = [](Settings& s, const char*, long long n, double) {
          s.options.exactCap = static_cast<int>(n);
      }},
+    {.name = "--fixed", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "the exact verdict also finds the cells that hold one value in every solution",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.fixedCells = true; }},
     {.name = "--strings", .argument = "FILE|-", .kind = Kind::Path, .least = 0, .most = 0,
      .needs = "a file or -", .byDefault = nullptr,
      .help = "one puzzle text a line, from FILE or standard input, in place of puzzle files",
@@ -414,6 +419,9 @@ int main(int argc, char** argv) {
         return usage(
             "--exact-only runs no analysis: no --save, --save-folder or "
             "--abort-after-checks");
+    }
+    if (o.fixedCells && !o.exact && !o.exactOnly) {
+        return usage("--fixed asks the exact verdict: give --exact or --exact-only");
     }
     if (!strings && files.empty()) return usage("no puzzle file given");
     if (o.saveFolder.empty()) {

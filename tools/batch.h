@@ -22,6 +22,7 @@ struct Options {
     bool exact = false;              // the exact verdict beside the program's analysis
     bool exactOnly = false;          // the exact verdict alone
     int exactCap = 2;
+    bool fixedCells = false;  // the exact verdict also finds the cells fixed in every solution
 };
 
 // What anabatch reads: a puzzle file, or a line of --strings, which stays in memory.

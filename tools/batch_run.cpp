@@ -27,7 +27,7 @@ std::string characters(const std::vector<int>& values, int side) {
     return s;
 }
 
-std::string exactJson(const ana::exact::Verdict& v, int side) {
+std::string exactJson(const ana::exact::Verdict& v, int side, bool fixedCells) {
     std::ostringstream out;
     if (!v.decided) {
         out << "{\"decided\":false,\"seconds\":" << v.seconds << "}";
@@ -35,8 +35,9 @@ std::string exactJson(const ana::exact::Verdict& v, int side) {
     }
     out << "{\"solutions\":" << v.solutions << ",\"capped\":" << (v.capped ? "true" : "false");
     if (v.solutions == 1) out << ",\"answer\":" << jsonRows(characters(v.answer, side), side);
-    out << ",\"fixed\":" << jsonRows(characters(v.fixed, side), side)
-        << ",\"seconds\":" << v.seconds << "}";
+    // Fixed cells cost a solve per open cell; they are only there when asked for.
+    if (fixedCells) out << ",\"fixed\":" << jsonRows(characters(v.fixed, side), side);
+    out << ",\"seconds\":" << v.seconds << "}";
     return out.str();
 }
 
@@ -77,10 +78,11 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     const auto exactVerdict = [&] {
         ana::exact::Limits limits;
         limits.cap = o.exactCap;
+        limits.fixedCells = o.fixedCells;
         limits.seconds = std::min(limits.seconds, deadline.remaining());
         return ana::exact::solve(*exactPuzzle, limits);
     };
-    if (o.exactOnly) return exactLine(in.shown, exactJson(exactVerdict(), side));
+    if (o.exactOnly) return exactLine(in.shown, exactJson(exactVerdict(), side, o.fixedCells));
 
     // The abort button after the given check or once the line has taken too long: the
     // large family writes the break file an abort writes, with --save or into the folder
@@ -101,7 +103,7 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     ExactBeside beside;
     if (exactPuzzle) {
         const ana::exact::Verdict exact = exactVerdict();
-        beside.json = exactJson(exact, side);
+        beside.json = exactJson(exact, side, o.fixedCells);
         // Only a search that ended by itself has a verdict to compare.
         if (exact.decided && !run.stopped() && !deadline.passed() && run.error.empty()) {
             beside.agree = sameVerdict(run, exact);

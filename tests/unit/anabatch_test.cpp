@@ -114,7 +114,8 @@ void sameLinesThroughStrings(const std::string& program, const std::vector<std::
     }
     const std::string file = dir.path() + "/puzzles.txt";
     ASSERT_TRUE(ana::writeFileAtomically(file, texts));
-    std::stringstream files(filesOut), strings(run("--program " + program + " --jobs 2 --strings " + file));
+    std::stringstream files(filesOut),
+        strings(run("--program " + program + " --jobs 2 --strings " + file));
     std::size_t n = 0;
     for (std::string a, b; std::getline(files, a);) {
         ASSERT_TRUE(std::getline(strings, b)) << a;
@@ -273,7 +274,7 @@ TEST(Anabatch, HelpDescribesEveryOptionOfTheUsageLine) {
         EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << "\n" << help;
         ++named;
     }
-    EXPECT_EQ(named, 11) << usage;
+    EXPECT_EQ(named, 12) << usage;
 }
 
 // Names on disk are bytes: whatever they hold, every line must stay valid UTF-8 JSON.
@@ -664,7 +665,8 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
         "8.........59.......76.........4287.5...956..8...713......694517...831962...572483\n"
         "\n"
         "12345\n"));
-    std::stringstream out(run("--program ana9x9 --jobs 2 --exact --exact-cap 5 --strings " + texts));
+    std::stringstream out(
+        run("--program ana9x9 --jobs 2 --exact --exact-cap 5 --strings " + texts));
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u) << out.str();
@@ -673,9 +675,10 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
               std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("\"agree\":true"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("\"exact\":{\"solutions\":2,\"capped\":false,\"fixed\":"),
-              std::string::npos)
+    EXPECT_NE(lines[1].find("\"exact\":{\"solutions\":2,\"capped\":false,"), std::string::npos)
         << lines[1];
+    // The fixed cells cost a solve each: only --fixed asks for them.
+    EXPECT_EQ(field(lines[1], "fixed"), "<missing>") << lines[1];
     EXPECT_NE(lines[1].find("\"agree\":true"), std::string::npos) << lines[1];
     EXPECT_EQ(field(lines[2], "file"), texts + ":4");
     EXPECT_NE(field(lines[2], "error").find("5 文字あり、81 文字のはずです"), std::string::npos)
@@ -690,7 +693,7 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
     for (const std::string& bad :
          {"--exact-cap 0 --strings " + texts, "--exact-cap 10001 --strings " + texts,
           "--strings " + texts + " " + texts, "--exact-only --save --strings " + texts,
-          std::string("--strings")}) {
+          "--fixed --strings " + texts, std::string("--strings")}) {
         EXPECT_NE(run("--program ana9x9 " + bad).find("#exit=2"), std::string::npos) << bad;
     }
 }
