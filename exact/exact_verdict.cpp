@@ -6,56 +6,11 @@
 #include "exact/exact_verdict.h"
 
 #include <algorithm>
-#include <cadical.hpp>
-#include <cmath>
 
 #include "exact/encoding.h"
+#include "exact/sat_solver.h"
 
 namespace ana::exact {
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Polled by the solver while it works: the stop flag and the time bound end a call at
-// once, and the solver then answers "unknown".
-class Bound : public CaDiCaL::Terminator {
-  public:
-    Bound(const std::atomic<bool>* stop, Clock::time_point start, double seconds)
-        : m_stop(stop),
-          m_deadline(seconds >= 1e9 || std::isnan(seconds)
-                         ? Clock::time_point::max()
-                         : start + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(std::max(seconds, 0.0)))) {}
-
-    bool terminate() override {
-        if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) return true;
-        return Clock::now() >= m_deadline;
-    }
-
-  private:
-    const std::atomic<bool>* m_stop;
-    Clock::time_point m_deadline;
-};
-
-std::vector<int> readSolution(CaDiCaL::Solver& s, const Encoding& e) {
-    std::vector<int> grid = e.givens;
-    for (int c : e.open) {
-        for (int v = 1; v <= e.side; ++v) {
-            const int x = e.var(c, v);
-            if (x != 0 && s.val(x) > 0) {
-                grid[static_cast<std::size_t>(c)] = v;
-                break;
-            }
-        }
-    }
-    return grid;
-}
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-}  // namespace
 
 Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start) {
     Verdict verdict;
@@ -70,16 +25,7 @@ Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start)
     const int cap = std::clamp(limits.cap, 1, 10000);
     Bound bound(limits.stop, start, limits.seconds);
     CaDiCaL::Solver s;
-    // The solver's setting for satisfiable formulas measured faster on the hard boards of
-    // bench/exact_bench, those with one solution as well.
-    s.configure("sat");
-    s.set("quiet", 1);  // a blocking clause false at the root is expected, not news
-    s.connect_terminator(&bound);
-    // A near-empty large board takes a noticeable time to hand over: look at the bound too.
-    for (std::size_t i = 0; i < e.clauses.size(); ++i) {
-        s.add(e.clauses[i]);
-        if (i % 65536 == 0 && bound.terminate()) return finish(false);
-    }
+    if (!loadEncoding(s, e, bound)) return finish(false);
 
     std::vector<int> first;
     std::vector<char> differs(e.givens.size(), 0);  // some solution found differs from the first

@@ -1,0 +1,367 @@
+// The maker's questions to CaDiCaL. Where the solutions differ and how to mend them are
+// asked of the puzzle's own encoding, its givens settled as the verdict has them; a
+// placement is an assumption on one of its open cells. What one given does (whether it is
+// needed, whether it is to blame) is asked of the board's encoding without its givens,
+// each given an assumption: one solver then answers for every set of givens left out, and
+// an answer "no solution" names the givens it used (the failed assumptions), which rules
+// out at once every other given as the one to blame.
+
+#include "exact/maker.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "exact/encoding.h"
+#include "exact/sat_solver.h"
+
+namespace ana::exact {
+namespace {
+
+enum class Answer { kSolution, kNone, kUnknown };
+
+// One encoding in one solver, with the bound of the question asked of it.
+class Session {
+  public:
+    Session(Encoding encoding, const MakerLimits& limits, Clock::time_point start)
+        : e(std::move(encoding)), m_bound(limits.stop, start, limits.seconds) {
+        m_loaded = e.status == Encoding::Status::kClauses && loadEncoding(s, e, m_bound);
+        m_nextVariable = e.variables;
+    }
+
+    // False when the bound ended the hand-over or the puzzle is malformed.
+    bool usable() const { return m_loaded; }
+
+    Answer solve(const std::vector<int>& assumptions) {
+        for (int lit : assumptions) s.assume(lit);
+        const int r = s.solve();
+        if (r == kSatisfiable) return Answer::kSolution;
+        if (r == kUnsatisfiable) return Answer::kNone;
+        return Answer::kUnknown;
+    }
+
+    // No solution may equal grid on every open cell, from now on.
+    void block(const std::vector<int>& grid) {
+        for (int c : e.open) s.add(-e.var(c, grid[static_cast<std::size_t>(c)]));
+        s.add(0);
+    }
+
+    // The solutions under the assumptions up to cap, the first kept in first; -1 when the
+    // bound ended the count. The blocking clauses hold only under a switch of their own,
+    // which is turned off for good after the count.
+    int count(std::vector<int> assumptions, int cap, std::vector<int>* first = nullptr) {
+        const int on = ++m_nextVariable;
+        assumptions.push_back(on);
+        int found = 0;
+        while (found < cap) {
+            const Answer a = solve(assumptions);
+            if (a == Answer::kUnknown) return -1;
+            if (a == Answer::kNone) break;
+            const std::vector<int> grid = readSolution(s, e);
+            if (found == 0 && first != nullptr) *first = grid;
+            ++found;
+            s.add(-on);
+            for (int c : e.open) s.add(-e.var(c, grid[static_cast<std::size_t>(c)]));
+            s.add(0);
+        }
+        s.add(-on);
+        s.add(0);
+        return found;
+    }
+
+    Encoding e;
+    CaDiCaL::Solver s;
+
+  private:
+    Bound m_bound;
+    bool m_loaded = false;
+    int m_nextVariable = 0;
+};
+
+int capOf(const MakerLimits& limits) { return std::clamp(limits.cap, 1, 10000); }
+
+std::vector<int> givenCells(const Puzzle& p) {
+    std::vector<int> cells;
+    for (std::size_t i = 0; i < p.givens.size(); ++i) {
+        if (p.givens[i] != 0) cells.push_back(static_cast<int>(i));
+    }
+    return cells;
+}
+
+// The board's encoding with every given an assumption; a given its cell cannot take
+// (outside its allowed values) has literal 0.
+struct GivenSession {
+    GivenSession(const Puzzle& puzzle, const MakerLimits& limits, Clock::time_point start)
+        : session(encodeOpen(puzzle), limits, start), cells(givenCells(puzzle)) {
+        for (int c : cells) {
+            lits.push_back(session.e.status == Encoding::Status::kClauses
+                               ? session.e.var(c, puzzle.givens[static_cast<std::size_t>(c)])
+                               : 0);
+        }
+    }
+
+    static Encoding encodeOpen(const Puzzle& puzzle) {
+        if (encode(puzzle).status == Encoding::Status::kMalformed) return {};
+        Puzzle open = puzzle;
+        std::fill(open.givens.begin(), open.givens.end(), 0);
+        return encode(open);
+    }
+
+    // The literals of the givens whose index in cells is kept.
+    std::vector<int> assumptions(const std::vector<char>& kept) const {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < lits.size(); ++i) {
+            if (kept[i]) out.push_back(lits[i]);
+        }
+        return out;
+    }
+
+    Session session;
+    std::vector<int> cells;  // the given cells
+    std::vector<int> lits;   // per given its literal
+};
+
+}  // namespace
+
+Differ differingCells(const Puzzle& puzzle, const MakerLimits& limits) {
+    Differ out;
+    const Clock::time_point start = Clock::now();
+    Encoding e = encode(puzzle);
+    if (e.status == Encoding::Status::kMalformed) return out;
+    if (e.status == Encoding::Status::kNoSolution) {
+        out.decided = true;
+        return out;
+    }
+    Session s(std::move(e), limits, start);
+    if (!s.usable()) return out;
+    Answer a = s.solve({});
+    if (a == Answer::kUnknown) return out;
+    if (a == Answer::kNone) {
+        out.decided = true;
+        return out;
+    }
+    std::vector<int> first = readSolution(s.s, s.e);
+    s.block(first);
+    a = s.solve({});
+    if (a == Answer::kUnknown) return out;
+    if (a == Answer::kNone) {
+        out.decided = true;
+        out.solutions = 1;
+        return out;
+    }
+    std::vector<int> second = readSolution(s.s, s.e);
+    std::vector<char> differs(first.size(), 0);
+    auto compare = [&](const std::vector<int>& other) {
+        for (int c : s.e.open) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            if (other[i] != first[i]) differs[i] = 1;
+        }
+    };
+    compare(second);
+    // Each cell where every solution found so far agrees is asked for a solution that
+    // differs there; any found settles every cell where it differs at once.
+    for (int c : s.e.open) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        if (differs[i]) continue;
+        a = s.solve({-s.e.var(c, first[i])});
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kSolution) compare(readSolution(s.s, s.e));
+    }
+    out.decided = true;
+    out.solutions = 2;
+    for (int c : s.e.open) {
+        if (differs[static_cast<std::size_t>(c)]) out.cells.push_back(c);
+    }
+    out.first = std::move(first);
+    out.second = std::move(second);
+    return out;
+}
+
+Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits) {
+    Suggestion out;
+    const Clock::time_point start = Clock::now();
+    Encoding e = encode(puzzle);
+    if (e.status != Encoding::Status::kClauses) return out;
+    Session s(std::move(e), limits, start);
+    if (!s.usable()) return out;
+    Answer a = s.solve({});
+    if (a != Answer::kSolution) return out;
+    const std::vector<int> solution = readSolution(s.s, s.e);
+    // From here on every solution found is another one than the one mended towards.
+    s.block(solution);
+    auto placed = [&](const std::vector<int>& cells) {
+        std::vector<int> lits;
+        for (int c : cells) lits.push_back(s.e.var(c, solution[static_cast<std::size_t>(c)]));
+        return lits;
+    };
+
+    // Greedy: while another solution is left, place the solution's value on a cell where it
+    // differs, the cell that differed in most of the other solutions seen.
+    std::vector<int> differed(solution.size(), 0);
+    std::vector<int> cells;
+    while (true) {
+        a = s.solve(placed(cells));
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) break;
+        const std::vector<int> other = readSolution(s.s, s.e);
+        int best = -1;
+        for (int c : s.e.open) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            if (other[i] == solution[i]) continue;
+            ++differed[i];
+            if (best < 0 || differed[i] > differed[static_cast<std::size_t>(best)]) best = c;
+        }
+        cells.push_back(best);
+    }
+    out.solutions = cells.empty() ? 1 : 2;
+    // Minimal: a placement is left out where the rest still allow no other solution. The
+    // later placements were chosen knowing the earlier ones, so the earlier are tried first
+    // for leaving out. Whatever a kept one was needed for stays needed as more go.
+    for (std::size_t k = 0; k < cells.size();) {
+        std::vector<int> rest = cells;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
+        std::vector<int> lits = placed(rest);
+        const int c = cells[k];
+        lits.push_back(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
+        a = s.solve(lits);
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) {
+            cells = std::move(rest);
+        } else {
+            ++k;
+        }
+    }
+    std::sort(cells.begin(), cells.end());
+    for (int c : cells) out.placements.push_back({c, solution[static_cast<std::size_t>(c)]});
+    out.solution = solution;
+    out.decided = true;
+    return out;
+}
+
+Redundant redundantGivens(const Puzzle& puzzle, const MakerLimits& limits) {
+    Redundant out;
+    GivenSession g(puzzle, limits, Clock::now());
+    Session& s = g.session;
+    if (s.e.status == Encoding::Status::kNoSolution ||
+        std::find(g.lits.begin(), g.lits.end(), 0) != g.lits.end()) {
+        out.decided = false;  // no solution: nothing is redundant in it
+        return out;
+    }
+    if (!s.usable()) return out;
+    const std::vector<char> all(g.cells.size(), 1);
+    const int found = s.count(g.assumptions(all), 2);
+    if (found < 0) return out;
+    out.solutions = found;
+    if (found != 1) return out;
+    // Without given k any other solution differs from the one solution at k's cell: one
+    // that agreed there would hold every given.
+    for (std::size_t k = 0; k < g.cells.size(); ++k) {
+        std::vector<char> kept = all;
+        kept[k] = 0;
+        std::vector<int> lits = g.assumptions(kept);
+        lits.push_back(-g.lits[k]);
+        const Answer a = s.solve(lits);
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) out.cells.push_back(g.cells[k]);
+    }
+    out.decided = true;
+    return out;
+}
+
+Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
+    Conflict out;
+    GivenSession g(puzzle, limits, Clock::now());
+    Session& s = g.session;
+    if (s.e.status == Encoding::Status::kMalformed) return out;
+    if (s.e.status == Encoding::Status::kNoSolution) {
+        out.decided = true;  // the board has no solution whatever its givens
+        return out;
+    }
+    if (!s.usable()) return out;
+    const std::size_t n = g.cells.size();
+    const int cap = capOf(limits);
+    const std::vector<char> all(n, 1);
+
+    // A given its cell cannot take is a conflict on its own; with two of them no single
+    // removal helps.
+    std::vector<std::size_t> impossible;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (g.lits[k] == 0) impossible.push_back(k);
+    }
+    if (!impossible.empty()) {
+        out.conflict = {g.cells[impossible.front()]};
+        if (impossible.size() == 1) {
+            std::vector<char> kept = all;
+            kept[impossible.front()] = 0;
+            const int found = s.count(g.assumptions(kept), cap);
+            if (found < 0) return out;
+            if (found > 0) out.suspects.push_back({g.cells[impossible.front()], found});
+        }
+        out.decided = true;
+        return out;
+    }
+
+    Answer a = s.solve(g.assumptions(all));
+    if (a == Answer::kUnknown) return out;
+    if (a == Answer::kSolution) {
+        const int found = s.count(g.assumptions(all), 2);
+        if (found < 0) return out;
+        out.solutions = found;
+        out.decided = true;
+        return out;
+    }
+    // The givens the solver used to show there is none; the smallest such set seen is
+    // where the conflict is looked for.
+    auto usedGivens = [&](const std::vector<char>& kept) {
+        std::vector<char> used(n, 0);
+        for (std::size_t k = 0; k < n; ++k) used[k] = kept[k] && s.s.failed(g.lits[k]);
+        return used;
+    };
+    std::vector<char> core = usedGivens(all);
+    auto size = [](const std::vector<char>& set) { return std::count(set.begin(), set.end(), 1); };
+
+    // Suspects: a given outside some set of givens without a solution is not to blame, so
+    // only the givens of every set found so far are tried.
+    std::vector<char> candidate = core;
+    std::vector<char> suspect(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!candidate[k]) continue;
+        std::vector<char> kept = all;
+        kept[k] = 0;
+        a = s.solve(g.assumptions(kept));
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) {
+            const std::vector<char> used = usedGivens(kept);
+            for (std::size_t j = 0; j < n; ++j) candidate[j] = candidate[j] && used[j];
+            if (size(used) < size(core)) core = used;
+            continue;
+        }
+        const int found = s.count(g.assumptions(kept), cap);
+        if (found < 0) return out;
+        suspect[k] = 1;
+        out.suspects.push_back({g.cells[k], found});
+    }
+
+    // A conflict, each given needed: one whose leaving out still leaves no solution goes,
+    // with every other given the solver did not use then. A suspect is in every set
+    // without a solution and is never tried.
+    std::vector<char> needed = suspect;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!core[k] || needed[k]) continue;
+        std::vector<char> kept = core;
+        kept[k] = 0;
+        a = s.solve(g.assumptions(kept));
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) {
+            core = usedGivens(kept);
+        } else {
+            needed[k] = 1;
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (core[k]) out.conflict.push_back(g.cells[k]);
+    }
+    out.decided = true;
+    return out;
+}
+
+}  // namespace ana::exact
