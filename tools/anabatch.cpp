@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "batch.h"
@@ -262,6 +263,21 @@ const OptionRow kOptions[] = {
      .help = "the exact verdict also finds the cells that hold one value in every solution",
      .place = Place::Optional,
      .take = [](Settings& s, const char*, long long, double) { s.options.fixedCells = true; }},
+    {.name = "--suggest", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "several solutions: values of one solution whose placing makes the puzzle unique",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.suggest = true; }},
+    {.name = "--redundant", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "one solution: the givens each of which can go with the puzzle staying unique",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.redundant = true; }},
+    {.name = "--conflict", .argument = nullptr, .kind = Kind::Flag, .least = 0, .most = 0,
+     .needs = nullptr, .byDefault = nullptr,
+     .help = "no solution: the givens whose removal leaves a solution, and givens that clash",
+     .place = Place::Optional,
+     .take = [](Settings& s, const char*, long long, double) { s.options.conflict = true; }},
     {.name = "--strings", .argument = "FILE|-", .kind = Kind::Path, .least = 0, .most = 0,
      .needs = "a file or -", .byDefault = nullptr,
      .help = "one puzzle text a line, from FILE or standard input, in place of puzzle files",
@@ -420,8 +436,14 @@ int main(int argc, char** argv) {
             "--exact-only runs no analysis: no --save, --save-folder or "
             "--abort-after-checks");
     }
-    if (o.fixedCells && !o.exact && !o.exactOnly) {
-        return usage("--fixed asks the exact verdict: give --exact or --exact-only");
+    // The questions answered from the exact verdict's clauses run only beside it.
+    for (const auto& [asked, name] :
+         {std::pair{o.fixedCells, "--fixed"}, std::pair{o.suggest, "--suggest"},
+          std::pair{o.redundant, "--redundant"}, std::pair{o.conflict, "--conflict"}}) {
+        if (asked && !o.exact && !o.exactOnly) {
+            return usage(std::string(name) +
+                         " asks the exact verdict: give --exact or --exact-only");
+        }
     }
     if (!strings && files.empty()) return usage("no puzzle file given");
     if (o.saveFolder.empty()) {

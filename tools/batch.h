@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/exact_verdict.h"
 #include "programs/registry.h"
 
 namespace anabatch {
@@ -23,6 +24,9 @@ struct Options {
     bool exactOnly = false;          // the exact verdict alone
     int exactCap = 2;
     bool fixedCells = false;  // the exact verdict also finds the cells fixed in every solution
+    bool suggest = false;     // the maker's questions beside the exact verdict
+    bool redundant = false;
+    bool conflict = false;
 };
 
 // What anabatch reads: a puzzle file, or a line of --strings, which stays in memory.
@@ -58,6 +62,12 @@ std::string analyseFile(const ana::ProgramRecord& program, const Options& o, con
 // A failure with the reader's reason for a line that is no such file.
 ana::Result<std::string> puzzleFileFromText(const ana::ProgramRecord& program,
                                             std::string_view text);
+
+// The maker's answers for the exact verdict's object of a decided verdict, each field with
+// its leading comma: "differ" for several solutions, and as the options ask "suggest",
+// "redundant", or "suspects" and "conflict"; each question has what the deadline left.
+std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verdict& v,
+                        const Options& o, const Deadline& deadline);
 
 // The exact verdict beside a run, for its line.
 struct ExactBeside {

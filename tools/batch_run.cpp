@@ -27,7 +27,9 @@ std::string characters(const std::vector<int>& values, int side) {
     return s;
 }
 
-std::string exactJson(const ana::exact::Verdict& v, int side, bool fixedCells) {
+// maker: the maker's fields, placed before the time.
+std::string exactJson(const ana::exact::Verdict& v, int side, bool fixedCells,
+                      const std::string& maker) {
     std::ostringstream out;
     if (!v.decided) {
         out << "{\"decided\":false,\"seconds\":" << v.seconds << "}";
@@ -37,7 +39,7 @@ std::string exactJson(const ana::exact::Verdict& v, int side, bool fixedCells) {
     if (v.solutions == 1) out << ",\"answer\":" << jsonRows(characters(v.answer, side), side);
     // Fixed cells cost a solve per open cell; they are only there when asked for.
     if (fixedCells) out << ",\"fixed\":" << jsonRows(characters(v.fixed, side), side);
-    out << ",\"seconds\":" << v.seconds << "}";
+    out << maker << ",\"seconds\":" << v.seconds << "}";
     return out.str();
 }
 
@@ -82,7 +84,10 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
         limits.seconds = std::min(limits.seconds, deadline.remaining());
         return ana::exact::solve(*exactPuzzle, limits);
     };
-    if (o.exactOnly) return exactLine(in.shown, exactJson(exactVerdict(), side, o.fixedCells));
+    const auto exactObject = [&](const ana::exact::Verdict& v) {
+        return exactJson(v, side, o.fixedCells, makerFields(*exactPuzzle, v, o, deadline));
+    };
+    if (o.exactOnly) return exactLine(in.shown, exactObject(exactVerdict()));
 
     // The abort button after the given check or once the line has taken too long: the
     // large family writes the break file an abort writes, with --save or into the folder
@@ -103,7 +108,7 @@ std::string analyseFile(const ana::ProgramRecord& record, const Options& o, cons
     ExactBeside beside;
     if (exactPuzzle) {
         const ana::exact::Verdict exact = exactVerdict();
-        beside.json = exactJson(exact, side, o.fixedCells);
+        beside.json = exactObject(exact);
         // Only a search that ended by itself has a verdict to compare.
         if (exact.decided && !run.stopped() && !deadline.passed() && run.error.empty()) {
             beside.agree = sameVerdict(run, exact);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "classic_fixture.h"
@@ -274,7 +275,7 @@ TEST(Anabatch, HelpDescribesEveryOptionOfTheUsageLine) {
         EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << "\n" << help;
         ++named;
     }
-    EXPECT_EQ(named, 12) << usage;
+    EXPECT_EQ(named, 15) << usage;
 }
 
 // Names on disk are bytes: whatever they hold, every line must stay valid UTF-8 JSON.
@@ -693,9 +694,216 @@ TEST(Anabatch, ExactVerdictOverPuzzleTexts) {
     for (const std::string& bad :
          {"--exact-cap 0 --strings " + texts, "--exact-cap 10001 --strings " + texts,
           "--strings " + texts + " " + texts, "--exact-only --save --strings " + texts,
-          "--fixed --strings " + texts, std::string("--strings")}) {
+          "--fixed --strings " + texts, "--suggest --strings " + texts,
+          "--redundant --strings " + texts, "--conflict --strings " + texts,
+          std::string("--strings")}) {
         EXPECT_NE(run("--program ana9x9 " + bad).find("#exit=2"), std::string::npos) << bad;
     }
+}
+
+namespace {
+
+// The puzzle maker's questions, each answer proved by asking anabatch about the puzzles it
+// names: the puzzle with the suggested values placed, without a given, with only the
+// givens of a conflict. ana9x9 texts, "." for an open cell, cell r*9+c.
+const std::string kUnique =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+const std::string kSeveral[] = {
+    // two solutions
+    "8.........59.......76.........4287.5...956..8...713......694517...831962...572483",
+    // kUnique without its first six givens: 26 solutions
+    "...............4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4",
+};
+// kUnique with the 7 at row 6, column 8 made a 4, which clashes with no given of its units.
+const std::string kNoSolution =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....4...9....5...729..861.36.72.4";
+
+// One anabatch line per text, the exact verdict alone counting to 2.
+std::vector<std::string> exactLines(const std::vector<std::string>& texts,
+                                    const std::string& options = "") {
+    TempFolder dir;
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    const std::string file = dir.path() + "/texts.txt";
+    EXPECT_TRUE(ana::writeFileAtomically(file, all));
+    std::stringstream out(run("--program ana9x9 --exact-only " + options + " --strings " + file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line) && line.rfind("#exit", 0) != 0;) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines.size(), texts.size()) << out.str();
+    return lines;
+}
+
+// The numbers of each [..] of an array of arrays such as "suggest":[[1,2,3],[4,5,6]];
+// nullopt for a field that is missing or null.
+std::optional<std::vector<std::vector<int>>> tuples(const std::string& line,
+                                                    const std::string& name) {
+    const std::string key = "\"" + name + "\":[";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    std::vector<std::vector<int>> out;
+    for (std::size_t i = at + key.size(); i < line.size() && line[i] != ']'; ++i) {
+        if (line[i] != '[') continue;
+        const std::size_t end = line.find(']', i);
+        std::stringstream items(line.substr(i + 1, end - i - 1));
+        out.emplace_back();
+        for (std::string item; std::getline(items, item, ',');)
+            out.back().push_back(std::stoi(item));
+        i = end;
+    }
+    return out;
+}
+
+std::size_t cellAt(const std::vector<int>& rowColumn) {
+    return static_cast<std::size_t>((rowColumn[0] - 1) * 9 + rowColumn[1] - 1);
+}
+
+// The given cells of a text.
+std::vector<std::size_t> givens(const std::string& text) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.') out.push_back(i);
+    }
+    return out;
+}
+
+}  // namespace
+
+// "differ" marks exactly the cells that the fixed-cell search leaves open, beside the
+// program's analysis as beside the verdict alone; a unique puzzle has none.
+TEST(Anabatch, DifferMarksTheCellsThatAreNotFixed) {
+    for (const char* exact : {"--exact", "--exact-only"}) {
+        SCOPED_TRACE(exact);
+        TempFolder dir;
+        const std::string file = dir.path() + "/texts.txt";
+        ASSERT_TRUE(ana::writeFileAtomically(
+            file, kSeveral[0] + "\n" + kSeveral[1] + "\n" + kUnique + "\n"));
+        std::stringstream out(
+            run("--program ana9x9 --fixed " + std::string(exact) + " --strings " + file));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 4u) << out.str();
+        for (int i = 0; i < 2; ++i) {
+            const std::string differ = field(lines[i], "differ");
+            const std::string fixed = field(lines[i], "fixed");
+            ASSERT_EQ(differ.size(), 81u) << lines[i];
+            ASSERT_EQ(fixed.size(), 81u) << lines[i];
+            for (std::size_t c = 0; c < 81; ++c) {
+                EXPECT_EQ(differ[c], fixed[c] == ' ' ? '*' : '.') << "cell " << c << "\n"
+                                                                  << lines[i];
+            }
+        }
+        EXPECT_EQ(field(lines[2], "differ"), "<missing>") << lines[2];
+    }
+}
+
+// The suggested values placed on the puzzle make it unique, and none of them can be left
+// out: without any one the puzzle has several solutions again.
+TEST(Anabatch, SuggestedGivensMakeThePuzzleUnique) {
+    for (const std::string& puzzle : kSeveral) {
+        SCOPED_TRACE(puzzle);
+        const std::vector<std::string> asked = exactLines({puzzle}, "--suggest");
+        ASSERT_EQ(asked.size(), 1u);
+        const auto suggest = tuples(asked[0], "suggest");
+        ASSERT_TRUE(suggest && !suggest->empty()) << asked[0];
+        const auto placed = [&](std::size_t without) {
+            std::string text = puzzle;
+            for (std::size_t k = 0; k < suggest->size(); ++k) {
+                const std::vector<int>& p = (*suggest)[k];
+                EXPECT_EQ(text[cellAt(p)], '.') << "a placement on a given";
+                if (k != without) text[cellAt(p)] = static_cast<char>('0' + p[2]);
+            }
+            return text;
+        };
+        std::vector<std::string> texts = {placed(suggest->size())};
+        for (std::size_t k = 0; k < suggest->size(); ++k) texts.push_back(placed(k));
+        const std::vector<std::string> lines = exactLines(texts);
+        ASSERT_EQ(lines.size(), texts.size());
+        EXPECT_EQ(field(lines[0], "solutions"), "1") << lines[0];
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            EXPECT_EQ(field(lines[k], "solutions"), "2") << "placement " << k - 1 << " left out";
+        }
+    }
+    // A unique puzzle needs nothing, and is not asked.
+    const std::vector<std::string> unique = exactLines({kUnique}, "--suggest");
+    ASSERT_EQ(unique.size(), 1u);
+    EXPECT_EQ(tuples(unique[0], "suggest"), std::nullopt) << unique[0];
+}
+
+// Each given --redundant lists can go alone with the puzzle staying unique; each given it
+// does not list leaves several solutions when it goes.
+TEST(Anabatch, RedundantGivensCanEachGoAlone) {
+    const std::vector<std::string> asked = exactLines({kUnique, kSeveral[0]}, "--redundant");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(tuples(asked[1], "redundant"), std::nullopt) << "several solutions: not asked";
+    const auto redundant = tuples(asked[0], "redundant");
+    ASSERT_TRUE(redundant && !redundant->empty()) << asked[0];
+    std::vector<bool> listed(81, false);
+    for (const std::vector<int>& rc : *redundant) listed[cellAt(rc)] = true;
+
+    const std::vector<std::size_t> cells = givens(kUnique);
+    std::vector<std::string> texts;
+    for (std::size_t c : cells) {
+        texts.push_back(kUnique);
+        texts.back()[c] = '.';
+    }
+    const std::vector<std::string> lines = exactLines(texts);
+    ASSERT_EQ(lines.size(), cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(field(lines[k], "solutions"), listed[cells[k]] ? "1" : "2")
+            << "without the given of cell " << cells[k];
+    }
+}
+
+// Of a puzzle with no solution, the suspects are exactly the givens whose removal leaves
+// a solution, with the count that removal gives; the conflict's givens alone have no
+// solution, and without any one of them they have one.
+TEST(Anabatch, ConflictListsTheSuspectsAndGivensThatCannotStandTogether) {
+    const std::vector<std::string> asked = exactLines({kNoSolution, kUnique}, "--conflict");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(tuples(asked[1], "conflict"), std::nullopt) << "one solution: not asked";
+    const auto suspects = tuples(asked[0], "suspects");
+    const auto conflict = tuples(asked[0], "conflict");
+    ASSERT_TRUE(suspects && conflict && !conflict->empty()) << asked[0];
+    std::vector<int> suspected(81, 0);  // the count a suspect's removal gives
+    for (const std::vector<int>& s : *suspects) suspected[cellAt(s)] = s[2];
+
+    const std::vector<std::size_t> cells = givens(kNoSolution);
+    std::vector<std::string> texts;
+    for (std::size_t c : cells) {
+        texts.push_back(kNoSolution);
+        texts.back()[c] = '.';
+    }
+    std::string alone(81, '.');
+    for (const std::vector<int>& rc : *conflict) alone[cellAt(rc)] = kNoSolution[cellAt(rc)];
+    texts.push_back(alone);
+    for (const std::vector<int>& rc : *conflict) {
+        texts.push_back(alone);
+        texts.back()[cellAt(rc)] = '.';
+    }
+    const std::vector<std::string> lines = exactLines(texts);
+    ASSERT_EQ(lines.size(), texts.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(field(lines[k], "solutions"), std::to_string(suspected[cells[k]]))
+            << "without the given of cell " << cells[k];
+    }
+    EXPECT_EQ(field(lines[cells.size()], "solutions"), "0") << "the conflict alone";
+    for (std::size_t k = cells.size() + 1; k < lines.size(); ++k) {
+        EXPECT_NE(field(lines[k], "solutions"), "0") << "the conflict without one given";
+    }
+}
+
+// A question the time bound cuts short is undecided: null, never a partial answer. An
+// empty 25x25 board takes the suggestion far past the second --max-seconds leaves it.
+TEST(Anabatch, AMakerQuestionPastTheBoundIsNull) {
+    TempFolder dir;
+    const std::string line =
+        run("--program ana25 --exact-only --suggest --max-seconds 1 " + writeEmpty25(dir),
+            "timeout 30");
+    EXPECT_NE(line.find("\"solutions\":2,"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"suggest\":null"), std::string::npos) << line;
+    EXPECT_NE(line.find("#exit=0"), std::string::npos) << line;
 }
 
 // --strings reads its lines as Ctrl+V reads a paste: capitals are values, full-width
