@@ -116,18 +116,31 @@ void ProgramForm::compareClicked() {
     showMaker();
 }
 
-// The proposals are typed in, cell by cell, as the keyboard would: the board, its edited
-// mark and the file's state take them as they take typing.
+// The proposals go onto the puzzle the verdict took up, which a run may have overwritten
+// with its answer: the board is typed back to that puzzle and the proposals typed in, cell
+// by cell as the keyboard would, so its edited mark and the file's state take them as they
+// take typing.
 void ProgramForm::placeProposalsClicked() {
     if (runActive() || !m_maker.suggestion || m_maker.suggestion->placements.empty()) return;
-    const std::vector<E::Placement> placements = m_maker.suggestion->placements;
+    const std::size_t placed = m_maker.suggestion->placements.size();
+    std::vector<int> target = m_maker.puzzle.givens;
+    for (const E::Placement& at : m_maker.suggestion->placements) {
+        target[static_cast<std::size_t>(at.cell)] = at.value;
+    }
     const int side = m_program.side();
     const std::vector<int> before = m_program.entryValues();
-    for (const E::Placement& at : placements) {
-        m_program.enterValue(canvas(), at.cell % side + 1, at.cell / side + 1, at.value);
+    for (int cell = 0; cell < static_cast<int>(target.size()); ++cell) {
+        const int value = target[static_cast<std::size_t>(cell)];
+        if (cell < static_cast<int>(before.size()) &&
+            before[static_cast<std::size_t>(cell)] != value) {
+            m_program.enterValue(canvas(), cell % side + 1, cell / side + 1, value);
+        }
     }
     puzzleChanged(before);
-    m_maker.note = "提案の" + count(placements.size()) + "個を置きました";
+    // A colour program's overwrite options may keep a value the typing met.
+    m_maker.note = m_program.entryValues() == target
+                       ? "提案の" + count(placed) + "個を置きました"
+                       : std::string("置けなかったマスがあります（上書きの設定）");
     showMaker();
 }
 
