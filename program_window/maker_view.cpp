@@ -20,6 +20,9 @@ const QColor kProposalFace(215, 245, 245);  // on pale teal
 const QColor kSolution(170, 60, 0);         // a solution's values, dark orange-brown
 const QColor kSolutionFace(255, 243, 224);  // on cream
 
+// Room around the board for the outlines that lie on its frame.
+constexpr int kPad = 4;
+
 }  // namespace
 
 MakerOverlay::MakerOverlay(const BoardCells& cells, int side, const QString& fontFamily,
@@ -32,7 +35,8 @@ MakerOverlay::MakerOverlay(const BoardCells& cells, int side, const QString& fon
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(cells.left, cells.top, side * cells.pitch, side * cells.pitch);
+    setGeometry(cells.left - kPad, cells.top - kPad, side * cells.pitch + 2 * kPad,
+                side * cells.pitch + 2 * kPad);
     QWidget::show();
 }
 
@@ -44,16 +48,20 @@ void MakerOverlay::showMarks(MakerMarks marks) {
     update();
 }
 
-QRect MakerOverlay::cellRect(int cell) const {
-    const int size = m_pitch - 2 * m_margin;
-    return {(cell % m_side) * m_pitch + m_margin, (cell / m_side) * m_pitch + m_margin, size, size};
+QRect MakerOverlay::cellBounds(int cell) const {
+    return {kPad + (cell % m_side) * m_pitch, kPad + (cell / m_side) * m_pitch, m_pitch, m_pitch};
+}
+
+QRect MakerOverlay::cellFace(int cell) const {
+    return cellBounds(cell).adjusted(m_margin, m_margin, -m_margin, -m_margin);
 }
 
 void MakerOverlay::paintEvent(QPaintEvent* event) {
     (void)event;
     if (m_marks.empty() || m_pitch <= 0) return;
     QPainter p(this);
-    const int stroke = std::max(2, m_pitch / 10);
+    // Outlines lie on the grid lines, clear of the values, and are wider than the lines.
+    const int stroke = std::max(3, m_pitch / 8);
     const auto font = [this](double share) {
         QFont f(m_fontFamily);
         f.setPixelSize(std::max(8, static_cast<int>(m_pitch * share)));
@@ -61,10 +69,15 @@ void MakerOverlay::paintEvent(QPaintEvent* event) {
         return f;
     };
     const auto value = [&](int cell, int v, const QColor& ink, const QColor& face) {
-        const QRect r = cellRect(cell);
+        const QRect r = cellFace(cell);
         p.fillRect(r, face);
         p.setPen(ink);
         p.drawText(r, Qt::AlignCenter, QString::number(v));
+    };
+    // The few cells a puzzle with no solution is blamed on stand out on any board size.
+    const auto tint = [&](int cell, QColor colour) {
+        colour.setAlpha(70);
+        p.fillRect(cellFace(cell), colour);
     };
 
     if (!m_marks.solution.empty()) {
@@ -83,32 +96,32 @@ void MakerOverlay::paintEvent(QPaintEvent* event) {
             value(at.cell, at.value, kProposal, kProposalFace);
         }
     }
+    for (int cell : m_marks.suspects) tint(cell, kSuspect);
+    for (int cell : m_marks.conflict) tint(cell, kConflict);
 
     const auto frame = [&](int cell, const QColor& colour, Qt::PenStyle style) {
-        QPen pen(colour, stroke, style, Qt::FlatCap, Qt::MiterJoin);
-        p.setPen(pen);
+        p.setPen(QPen(colour, stroke, style, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        const int in = stroke / 2;
-        p.drawRect(cellRect(cell).adjusted(in, in, -(stroke - in), -(stroke - in)));
+        p.drawRect(cellBounds(cell));
     };
-    // A corner's two arms, a third of the cell long, at each of the four corners.
+    // A corner's two arms on the grid lines, a third of the cell long.
     const auto brackets = [&](int cell, const QColor& colour) {
-        const QRect r = cellRect(cell);
-        const int arm = std::max(stroke + 2, r.width() / 3);
-        for (const QPoint& corner : {r.topLeft(), QPoint(r.right() - arm + 1, r.top()),
-                                     QPoint(r.left(), r.bottom() - stroke + 1),
-                                     QPoint(r.right() - arm + 1, r.bottom() - stroke + 1)}) {
-            p.fillRect(QRect(corner, QSize(arm, stroke)), colour);
+        const QRect r = cellBounds(cell);
+        const int arm = std::max(stroke + 2, m_pitch / 3), h = stroke / 2;
+        const int left = r.left() - h, top = r.top() - h;
+        const int right = r.left() + m_pitch - h, bottom = r.top() + m_pitch - h;
+        for (const int x : {left, right - arm + stroke}) {
+            p.fillRect(QRect(x, top, arm, stroke), colour);
+            p.fillRect(QRect(x, bottom, arm, stroke), colour);
         }
-        for (const QPoint& corner : {r.topLeft(), QPoint(r.left(), r.bottom() - arm + 1),
-                                     QPoint(r.right() - stroke + 1, r.top()),
-                                     QPoint(r.right() - stroke + 1, r.bottom() - arm + 1)}) {
-            p.fillRect(QRect(corner, QSize(stroke, arm)), colour);
+        for (const int y : {top, bottom - arm + stroke}) {
+            p.fillRect(QRect(left, y, stroke, arm), colour);
+            p.fillRect(QRect(right, y, stroke, arm), colour);
         }
     };
     const auto corners = [&](int cell, const QColor& colour) {
-        const QRect r = cellRect(cell);
-        const int leg = std::max(4, r.width() / 3);
+        const QRect r = cellFace(cell);
+        const int leg = std::max(5, r.width() / 3);
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         const QPoint tl = r.topLeft(), tr = r.topRight() + QPoint(1, 0);

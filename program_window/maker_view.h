@@ -39,7 +39,10 @@ class MakerOverlay : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QRect cellRect(int cell) const;  // inside the grid lines, in the overlay's pixels
+    // In the overlay's pixels: from the middle of the grid lines round a cell, and the
+    // face inside them.
+    QRect cellBounds(int cell) const;
+    QRect cellFace(int cell) const;
 
     int m_pitch, m_margin, m_side;
     QString m_fontFamily;
