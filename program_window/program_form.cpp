@@ -16,13 +16,14 @@ namespace program_window {
 
 ProgramForm::ProgramForm(ana::Program& program, platform::Dialogs& dialogs,
                          const ProgramWindow& window, QWidget* parent)
-    : platform::Form(window.clientSize + QSize(0, kFileStrip), QString::fromUtf8(window.fontFamily),
-                     window.fontHeight, parent),
+    : platform::Form(window.clientSize + QSize(0, kFileStrip + kMakerStrip),
+                     QString::fromUtf8(window.fontFamily), window.fontHeight, parent),
       m_program(program),
       m_dialogs(dialogs),
       m_openFilter(window.openFilter),
       m_closingMessage(window.closingMessage),
-      m_cells(window.cells) {
+      m_cells(window.cells),
+      m_overlay(new MakerOverlay(window.cells, program.side(), fontFamily(), this)) {
     setObjectName(QStringLiteral("Form1"));
     // The board takes the keys: buttons and boxes are reached by Tab, not kept by a click.
     setFocusPolicy(Qt::StrongFocus);
@@ -40,6 +41,7 @@ ProgramForm::ProgramForm(ana::Program& program, platform::Dialogs& dialogs,
     // meets nothing whatever its length.
     addControl({platform::ControlKind::Label, "FileLine", 6, window.clientSize.height() + 2,
                 window.clientSize.width() - 12, kFileStrip - 4, "", 12});
+    addMakerStrip(window.clientSize);
     m_fileTimer.setInterval(500);
     // What a run must tell while it goes on is told at once: the user may free the disk
     // before the next break file.
@@ -71,6 +73,7 @@ void ProgramForm::showFileLine() {
 
 ProgramForm::~ProgramForm() {
     m_exact.stop();
+    m_makerJob.stop();
     m_program.closeRequest();
     m_worker.reset();  // joins
     // Only now can no run call it.
@@ -88,6 +91,7 @@ void ProgramForm::finishRun(unsigned run) {
     m_worker.reset();
     m_fileTimer.stop();
     showFileLine();
+    showMaker();  // its placing waited for the run's end
     runEnded(m_lastRun);
 }
 
@@ -108,6 +112,7 @@ void ProgramForm::analyseClicked() {
     });
     // A long run writes break files as it goes.
     m_fileTimer.start();
+    showMaker();
     runStarted();
     m_worker->start();
 }
@@ -115,11 +120,16 @@ void ProgramForm::analyseClicked() {
 void ProgramForm::startExactVerdict() {
     const unsigned run = ++m_exactRun;
     showExactLine({});
+    forgetMaker();
+    m_maker.puzzle = m_program.exactPuzzle();
     ana::exact::Limits limits;
     limits.fixedCells = false;  // the line tells the count only
-    m_exact.start(m_program.exactPuzzle(), limits, [this, run](const ana::exact::Verdict& v) {
-        m_mailbox->post([this, run, line = ana::exact::verdictLine(v)] {
-            if (run == m_exactRun) showExactLine(line);
+    m_exact.start(m_maker.puzzle, limits, [this, run](const ana::exact::Verdict& v) {
+        const int solutions = v.decided ? v.solutions : -1;
+        m_mailbox->post([this, run, solutions, line = ana::exact::verdictLine(v)] {
+            if (run != m_exactRun) return;
+            showExactLine(line);
+            verdictDecided(run, solutions);
         });
     });
 }
@@ -128,6 +138,7 @@ void ProgramForm::forgetExactVerdict() {
     ++m_exactRun;
     m_exact.stop();
     showExactLine({});
+    forgetMaker();
 }
 
 void ProgramForm::showExactLine(const std::string& text) {
@@ -167,6 +178,7 @@ void ProgramForm::displayClicked() {
 // The abort stops the exact verdict too; a line it already gave stays.
 void ProgramForm::abortClicked() {
     m_exact.stop();
+    stopMaker();
     m_program.abortRequest();
 }
 
@@ -214,7 +226,13 @@ void ProgramForm::pasteBoard(const QString& text) {
 }
 
 void ProgramForm::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F5) {
+        compareClicked();
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F6) {
+        placeProposalsClicked();
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F7) {
+        redundantClicked();
+    } else if (event->matches(QKeySequence::Copy)) {
         copyBoard();
     } else if (event->matches(QKeySequence::Paste)) {
         pasteBoard(QGuiApplication::clipboard()->text());
@@ -304,6 +322,7 @@ void ProgramForm::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         m_closing = true;
         m_exact.stop();
+        m_makerJob.stop();
         m_program.closeRequest();
         if (m_closingMessage) m_dialogs.message(m_closingMessage);
     }

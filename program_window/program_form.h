@@ -8,14 +8,18 @@
 
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
 #include "exact/background_verdict.h"
+#include "exact/maker.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/mailbox.h"
+#include "program_window/background_job.h"
+#include "program_window/maker_view.h"
 #include "program_window/program_worker.h"
 
 namespace program_window {
@@ -24,6 +28,8 @@ using TSS = ProgramWorker<ana::Program>;
 
 // The strip under every window's picture that holds the file line, in pixels.
 inline constexpr int kFileStrip = 20;
+// The strip under the file line that holds the puzzle maker's buttons and line.
+inline constexpr int kMakerStrip = 26;
 
 // The board's cells in client pixels, for the keyboard cursor: cell (c, r) lies
 // pitch (c - 1) right of left and pitch (r - 1) below top, one pitch each way; the
@@ -81,6 +87,15 @@ class ProgramForm : public platform::Form {
     // The keyboard cursor, column and row from 1.
     QPoint cursorCell() const { return m_cursor; }
 
+    // The puzzle maker's view of the puzzle the last 解析 took up (program_form_maker.cpp):
+    // F5 shows its first solution over the board, then its second, then neither; F6 places
+    // the proposed values as typed givens; F7 asks which givens a unique puzzle can spare.
+    void compareClicked();
+    void placeProposalsClicked();
+    void redundantClicked();
+    // What the board's overlay shows now.
+    const MakerMarks& makerMarks() const { return m_overlay->marks(); }
+
   protected:
     platform::Dialogs& dialogs() { return m_dialogs; }
     // Around a load's reading, once the file is chosen.
@@ -113,6 +128,13 @@ class ProgramForm : public platform::Form {
     // The line under the picture naming the last file written or renamed.
     void showFileLine();
 
+    // The maker's questions about a decided verdict; their answers and the buttons.
+    void addMakerStrip(QSize clientSize);
+    void verdictDecided(unsigned run, int solutions);
+    void forgetMaker();
+    void stopMaker();
+    void showMaker();
+
     ana::Program& m_program;
     platform::Dialogs& m_dialogs;
     const char* m_openFilter;
@@ -130,6 +152,23 @@ class ProgramForm : public platform::Form {
     ana::FileNote m_shownFile;
     BoardCells m_cells;
     QPoint m_cursor{1, 1};
+
+    // The maker's answers about the puzzle of the exact verdict m_exactRun, which its
+    // work's reports must name to be taken.
+    struct Maker {
+        ana::exact::Puzzle puzzle;  // as the verdict's 解析 took it up
+        int solutions = -1;         // the verdict's count; -1 until it is decided
+        std::optional<ana::exact::Differ> differ;
+        std::optional<ana::exact::Suggestion> suggestion;
+        std::optional<ana::exact::Conflict> conflict;
+        std::optional<ana::exact::Redundant> redundant;
+        bool working = false;  // a question is on its way
+        int shown = 0;         // the solution shown over the board: 1, 2 or none
+        std::string note;      // what the last press did, when its marks do not say
+    };
+    Maker m_maker;
+    BackgroundJob m_makerJob;
+    MakerOverlay* m_overlay;
 };
 
 }  // namespace program_window

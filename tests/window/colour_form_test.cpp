@@ -198,7 +198,7 @@ void ColourFormTest::placeAndControls() {
         TForm1 form(program, c.table, dialogs);
         QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
-        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip));
+        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
         QCOMPARE(form.control("Image1")->geometry(), c.image);
         QCOMPARE(form.control("GroupBox1") != nullptr, c.groupBox);
         auto* radio = form.control<QRadioButton>("RadioButton1");

@@ -65,7 +65,8 @@ void Form1Test::window() {
     TForm1 form(program, dialogs);
     QCOMPARE(form.windowTitle(), QStringLiteral("数独解析ソフト「ぬえら」 ver. 1.16"));
     QCOMPARE(form.pos(), QPoint(91, 48));
-    QCOMPARE(form.size(), QSize(663, 477 + program_window::kFileStrip));  // the file line's strip below
+    // the file line's strip and the maker's strip below
+    QCOMPARE(form.size(), QSize(663, 477 + program_window::kFileStrip + program_window::kMakerStrip));
     QCOMPARE(form.font().family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(form.font().pixelSize(), 12);
 }

@@ -99,7 +99,7 @@ void LargeFormTest::placeAndSize() {
         TForm1 form(program, c.table, dialogs);
         QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
-        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip));
+        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
         QCOMPARE(form.control("CheckBox1") != nullptr, &c.table == &L::kAna16);
     }
 }

@@ -57,9 +57,15 @@ const std::vector<std::string> kVerdicts{"かんぺき", "仮定法で完璧", "
 const std::vector<std::string> kExactLines{"判定できませんでした", "唯一解です（60.0秒）",
                                            "解がありません（60.0秒）",
                                            "解が2つ以上あります（60.0秒）"};
-// The lines the base window puts at a fixed place of each table, by name, with every text
-// each can show; any other such line is still kept clear of everything as it stands.
-const std::map<std::string, std::vector<std::string>> kLines{{"ExactLine", kExactLines}};
+// The maker's line at its longest, on ana28's board of 784 cells.
+const std::vector<std::string> kMakerLines{
+    "違うマス 784　解2を表示　提案 784", "違うマス 784　解2を表示　提案は時間切れ",
+    "疑わしい数字 784（うち784つを消すと唯一解）", "置けなかったマスがあります（上書きの設定）",
+    "不要な数字は唯一解の問題で探せます"};
+// The lines the base window puts at a fixed place, by name, with every text each can
+// show; any other such line is still kept clear of everything as it stands.
+const std::map<std::string, std::vector<std::string>> kLines{{"ExactLine", kExactLines},
+                                                             {"MakerLine", kMakerLines}};
 
 std::string repeated(int times, const std::string& s) {
     std::string out;

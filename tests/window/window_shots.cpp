@@ -5,9 +5,14 @@
 // -stopped (by 中断), -finished (解析 again, to its end) and -saved (セーブ). Run under
 // xvfb-run for the real platform. --walk goes the puzzle maker's way with the text LINE
 // instead: its first row typed at the keyboard (OUT-typed.png), the whole text pasted with
-// Ctrl+V (OUT-pasted.png), then 解析 to the end (OUT-analysed.png).
+// Ctrl+V (OUT-pasted.png), then 解析 to the end (OUT-analysed.png). --maker pastes LINE,
+// analyses it and grabs the maker's marks once its questions are answered (OUT.png), then
+// for several solutions the first and second solution (F5: OUT-first.png, OUT-second.png),
+// the proposals placed (F6) and analysed again (OUT-placed.png), and for a unique puzzle
+// the givens it does not need (F7: OUT-redundant.png).
 //   window_shots [--states] PROGRAM (FILE | --text LINE) OUT
 //   window_shots --walk PROGRAM LINE OUT
+//   window_shots --maker PROGRAM LINE OUT
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -68,6 +73,64 @@ int walk(const ana::ProgramRecord& r, const std::string& line, const std::string
     return dialogs.messages.empty() ? 0 : 1;
 }
 
+// Until the exact verdict and the maker's questions have answered.
+void waitForTheMaker(QWidget& form) {
+    auto* exact = form.findChild<QLabel*>("ExactLine");
+    auto* maker = form.findChild<QLabel*>("MakerLine");
+    for (int i = 0; i < 600; ++i) {
+        QTest::qWait(100);
+        if (!exact->text().isEmpty() && !maker->text().contains(QStringLiteral("計算中"))) break;
+    }
+}
+
+void analyse(QWidget& form, ana::Program& program) {
+    QTest::mouseClick(form.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    waitForTheRun(program);
+    waitForTheMaker(form);
+}
+
+int maker(const ana::ProgramRecord& r, const std::string& line, const std::string& out) {
+    QTemporaryDir folder(QDir::tempPath() + "/window_shots-XXXXXX");
+    const std::string root = folder.path().toStdString() + "/解析";
+    const auto program = r.make(root, root + "/" + r.saveFolder());
+    platform::ScriptedDialogs dialogs;
+    auto form = openWindow(r, *program, dialogs);
+    form->show();
+    QTest::qWait(300);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    analyse(*form, *program);
+    const auto say = [&form](const char* shot) {
+        std::printf("%s: %s | %s\n", shot,
+                    form->findChild<QLabel*>("ExactLine")->text().toStdString().c_str(),
+                    form->findChild<QLabel*>("MakerLine")->text().toStdString().c_str());
+    };
+    grab(*form, out + ".png");
+    say("marks");
+    if (form->findChild<QPushButton*>("MakerCompare")->isEnabled()) {
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        grab(*form, out + "-first.png");
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        grab(*form, out + "-second.png");
+        say("second");
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QTest::keyClick(form.get(), Qt::Key_F6);
+        say("placed");
+        analyse(*form, *program);
+        grab(*form, out + "-placed.png");
+        say("analysed");
+    }
+    if (form->findChild<QPushButton*>("MakerRedundant")->isEnabled()) {
+        QTest::keyClick(form.get(), Qt::Key_F7);
+        waitForTheMaker(*form);
+        grab(*form, out + "-redundant.png");
+        say("redundant");
+    }
+    for (const std::string& m : dialogs.messages) std::fprintf(stderr, "window_shots: %s\n", m.c_str());
+    form->close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,13 +140,18 @@ int main(int argc, char** argv) {
         const ana::ProgramRecord* r = ana::findProgram(args[1]);
         if (r) return walk(*r, args[2], args[3]);
     }
+    if (args.size() == 4 && args[0] == "--maker") {
+        const ana::ProgramRecord* r = ana::findProgram(args[1]);
+        if (r) return maker(*r, args[2], args[3]);
+    }
     const bool states = !args.empty() && args.front() == "--states";
     if (states) args.erase(args.begin());
     const bool text = args.size() == 4 && args[1] == "--text";
     if (args.size() != 3 && !text) {
         std::fprintf(stderr,
                      "usage: window_shots [--states] PROGRAM (FILE | --text LINE) OUT\n"
-                     "       window_shots --walk PROGRAM LINE OUT\n");
+                     "       window_shots --walk PROGRAM LINE OUT\n"
+                     "       window_shots --maker PROGRAM LINE OUT\n");
         return 2;
     }
     const std::string name = args[0], file = args[text ? 2 : 1], out = args[text ? 3 : 2];
