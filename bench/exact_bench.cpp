@@ -5,8 +5,10 @@
 // cells, and beside them of the same solver and search handed the direct encoding (every
 // cell x value a variable, at most one by pairs, nothing prepared from the givens) and of a
 // plain fewest-candidates search with candidate masks, counting to two. The plain search
-// gives up after --plain-seconds and its row then says "> S".
-//   exact_bench [--data DIR] [--plain-seconds S] [--clues N]
+// gives up after --plain-seconds and its row then says "> S". A second table times the
+// maker's questions (makerRow); --maker-only prints it alone, --set NAME only the sets whose
+// name starts with NAME ("ana25, 55").
+//   exact_bench [--data DIR] [--plain-seconds S] [--clues N] [--maker-only] [--set NAME]
 
 #include <algorithm>
 #include <bit>
@@ -20,6 +22,7 @@
 
 #include "exact/encoding.h"
 #include "exact/exact_verdict.h"
+#include "exact/maker.h"
 
 namespace {
 
@@ -146,7 +149,8 @@ class PlainSearch {
         const int cells = n_ * n_;
         unitsOf_.resize(static_cast<std::size_t>(cells));
         for (std::size_t u = 0; u < p.units.size(); ++u) {
-            for (int c : p.units[u]) unitsOf_[static_cast<std::size_t>(c)].push_back(static_cast<int>(u));
+            for (int c : p.units[u])
+                unitsOf_[static_cast<std::size_t>(c)].push_back(static_cast<int>(u));
         }
         used_.assign(p.units.size(), 0);
         grid_ = p.givens;
@@ -175,12 +179,14 @@ class PlainSearch {
 
     uint32_t candidates(int c) const {
         uint32_t used = 0;
-        for (int u : unitsOf_[static_cast<std::size_t>(c)]) used |= used_[static_cast<std::size_t>(u)];
+        for (int u : unitsOf_[static_cast<std::size_t>(c)])
+            used |= used_[static_cast<std::size_t>(u)];
         return ~used & ((n_ == 32 ? 0u : 1u << n_) - 1u);
     }
 
     void toggle(int c, int v) {
-        for (int u : unitsOf_[static_cast<std::size_t>(c)]) used_[static_cast<std::size_t>(u)] ^= bit(v);
+        for (int u : unitsOf_[static_cast<std::size_t>(c)])
+            used_[static_cast<std::size_t>(u)] ^= bit(v);
     }
 
     void search(std::size_t depth) {
@@ -238,7 +244,9 @@ struct Column {
         std::sort(seconds.begin(), seconds.end());
         return seconds.empty() ? 0 : seconds[seconds.size() / 2];
     }
-    double worst() const { return seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()); }
+    double worst() const {
+        return seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
+    }
 };
 
 std::string timeText(double s) {
@@ -306,10 +314,118 @@ void benchRow(const std::string& name, const Shape& s, const std::vector<Line>& 
             }
         }
     }
-    std::printf("| %s | %zu (%d unique) | %s | %s | %s | %s |\n", name.c_str(), lines.size(), unique,
-                pair(verdict, 0).c_str(), pair(fixed, 0).c_str(), pair(direct, 0).c_str(),
+    std::printf("| %s | %zu (%d unique) | %s | %s | %s | %s |\n", name.c_str(), lines.size(),
+                unique, pair(verdict, 0).c_str(), pair(fixed, 0).c_str(), pair(direct, 0).c_str(),
                 pair(plain, plainSeconds).c_str());
     std::fflush(stdout);
+}
+
+// A puzzle with no solution made from a unique one: the first given that, changed to a
+// value no given of its units holds, leaves none. Empty when no such change is found.
+ana::exact::Puzzle withAWrongGiven(ana::exact::Puzzle p) {
+    const int n = p.side;
+    for (int g = 0; g < n * n; ++g) {
+        const int given = p.givens[static_cast<std::size_t>(g)];
+        if (given == 0) continue;
+        for (int value = 1; value <= n; ++value) {
+            bool free = value != given;
+            for (const auto& unit : p.units) {
+                if (!free || std::find(unit.begin(), unit.end(), g) == unit.end()) continue;
+                for (int d : unit) free = free && p.givens[static_cast<std::size_t>(d)] != value;
+            }
+            if (!free) continue;
+            ana::exact::Puzzle trial = p;
+            trial.givens[static_cast<std::size_t>(g)] = value;
+            ana::exact::Limits count;
+            count.fixedCells = false;
+            if (ana::exact::solve(trial, count).solutions == 0) return trial;
+        }
+    }
+    return {};
+}
+
+// The maker's questions over a set: where the solutions differ (puzzles with several), a
+// suggestion that mends them, and the suspects and conflict of a unique puzzle with one
+// given made wrong: the puzzle with every differing cell given its value in the solution
+// the suggestion mends towards, as a maker's finished puzzle holds more givens than it needs.
+// Each answer is checked as it goes: the placements give one solution, the conflict's
+// givens alone have none.
+void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& lines) {
+    Column differ, suggest, conflict;
+    long placements = 0, suggested = 0, suspects = 0, conflictGivens = 0, conflicts = 0;
+    for (const Line& line : lines) {
+        ana::exact::Puzzle p = puzzleOf(s, line.givens);
+        auto start = Clock::now();
+        const ana::exact::Differ d = ana::exact::differingCells(p);
+        differ.seconds.push_back(since(start));
+        if (!d.decided) ++failures;
+
+        start = Clock::now();
+        const ana::exact::Suggestion mend = ana::exact::suggestGivens(p);
+        suggest.seconds.push_back(since(start));
+        if (!mend.decided) {
+            std::fprintf(stderr, "%s: no suggestion\n", name.c_str());
+            ++failures;
+            continue;
+        }
+        for (const ana::exact::Placement& m : mend.placements) {
+            p.givens[static_cast<std::size_t>(m.cell)] = m.value;
+        }
+        placements += static_cast<long>(mend.placements.size());
+        ++suggested;
+        ana::exact::Limits count;
+        count.fixedCells = false;
+        if (ana::exact::solve(p, count).solutions != 1) {
+            std::fprintf(stderr, "%s: the suggestion leaves more than one solution\n",
+                         name.c_str());
+            ++failures;
+            continue;
+        }
+
+        ana::exact::Puzzle finished = puzzleOf(s, line.givens);
+        for (int c : d.cells) {
+            finished.givens[static_cast<std::size_t>(c)] =
+                mend.solution[static_cast<std::size_t>(c)];
+        }
+        const ana::exact::Puzzle wrong = withAWrongGiven(finished);
+        if (wrong.side == 0) continue;
+        start = Clock::now();
+        const ana::exact::Conflict k = ana::exact::conflictingGivens(wrong);
+        conflict.seconds.push_back(since(start));
+        ana::exact::Puzzle alone = wrong;
+        for (std::size_t i = 0; i < alone.givens.size(); ++i) {
+            if (std::find(k.conflict.begin(), k.conflict.end(), static_cast<int>(i)) ==
+                k.conflict.end()) {
+                alone.givens[i] = 0;
+            }
+        }
+        if (!k.decided || k.suspects.empty() || ana::exact::solve(alone, count).solutions != 0) {
+            std::fprintf(stderr, "%s: the conflict is wrong or undecided\n", name.c_str());
+            ++failures;
+        }
+        suspects += static_cast<long>(k.suspects.size());
+        conflictGivens += static_cast<long>(k.conflict.size());
+        ++conflicts;
+    }
+    auto mean = [](long total, long of) { return of == 0 ? 0.0 : static_cast<double>(total) / of; };
+    std::printf("| %s | %zu | %s | %s | %.1f | %s | %.1f | %.1f |\n", name.c_str(), lines.size(),
+                pair(differ, 0).c_str(), pair(suggest, 0).c_str(), mean(placements, suggested),
+                pair(conflict, 0).c_str(), mean(suspects, conflicts),
+                mean(conflictGivens, conflicts));
+    std::fflush(stdout);
+}
+
+const Shape kShapes[] = {{"ana25", "sudoku25.txt", 25, 5, 5, false},
+                         {"ana28", "sudoku28.txt", 28, 7, 4, false},
+                         {"ana16 with diagonals", "diagonal16.txt", 16, 4, 4, true}};
+
+// Each set's lines of one emptied share.
+std::vector<Line> shareOf(const std::vector<Line>& lines, const char* share) {
+    std::vector<Line> part;
+    for (const Line& l : lines) {
+        if (l.share == share) part.push_back(l);
+    }
+    return part;
 }
 
 }  // namespace
@@ -318,23 +434,32 @@ int main(int argc, char** argv) {
     std::string data = ANA_BENCH_DATA;
     double plainSeconds = 10;
     std::size_t clues = 500;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
+    bool makerOnly = false;
+    std::string only;  // rows whose set name starts so
+    for (int i = 1; i < argc; i += 2) {
+        std::string flag = argv[i];
+        if (flag == "--maker-only") {
+            makerOnly = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) flag.clear();
         if (flag == "--data") {
             data = argv[i + 1];
         } else if (flag == "--plain-seconds") {
             plainSeconds = std::stod(argv[i + 1]);
+        } else if (flag == "--set") {
+            only = argv[i + 1];
         } else if (flag == "--clues") {
             clues = std::stoul(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: exact_bench [--data DIR] [--plain-seconds S] [--clues N]\n");
+            std::fprintf(stderr,
+                         "usage: exact_bench [--data DIR] [--plain-seconds S] [--clues N] "
+                         "[--maker-only] [--set NAME]\n");
             return 2;
         }
     }
     try {
-        std::printf("| set | puzzles | verdict, cap 2: median / worst | with fixed cells | "
-                    "direct encoding, cap 2 | plain search, to 2 |\n|---|---|---|---|---|---|\n");
-
         // 9x9 with 17 givens: each has one solution.
         const Shape classic{"9x9", "", 9, 3, 3, false};
         std::vector<Line> seventeen;
@@ -348,19 +473,43 @@ int main(int argc, char** argv) {
             seventeen.push_back(std::move(line));
         }
         if (seventeen.empty()) throw std::runtime_error("cannot read " + data + "/17clue_2000.txt");
-        benchRow("9x9, 17 givens", classic, seventeen, plainSeconds);
+        std::vector<std::vector<Line>> sets[std::size(kShapes)];
+        for (std::size_t k = 0; k < std::size(kShapes); ++k) {
+            const std::vector<Line> lines =
+                readSet(data + "/exact/" + kShapes[k].file, kShapes[k].n);
+            for (const char* share : {"45", "55", "65"}) sets[k].push_back(shareOf(lines, share));
+        }
+        const char* shares[] = {"45", "55", "65"};
 
-        const Shape shapes[] = {{"ana25", "sudoku25.txt", 25, 5, 5, false},
-                                {"ana28", "sudoku28.txt", 28, 7, 4, false},
-                                {"ana16 with diagonals", "diagonal16.txt", 16, 4, 4, true}};
-        for (const Shape& s : shapes) {
-            const std::vector<Line> lines = readSet(data + "/exact/" + s.file, s.n);
-            for (const char* share : {"45", "55", "65"}) {
-                std::vector<Line> part;
-                for (const Line& l : lines) {
-                    if (l.share == share) part.push_back(l);
+        if (!makerOnly) {
+            std::printf(
+                "| set | puzzles | verdict, cap 2: median / worst | with fixed cells | "
+                "direct encoding, cap 2 | plain search, to 2 |\n|---|---|---|---|---|---|\n");
+            benchRow("9x9, 17 givens", classic, seventeen, plainSeconds);
+            for (std::size_t k = 0; k < std::size(kShapes); ++k) {
+                for (std::size_t i = 0; i < 3; ++i) {
+                    benchRow(std::string(kShapes[k].name) + ", " + shares[i] + " % open",
+                             kShapes[k], sets[k][i], plainSeconds);
                 }
-                benchRow(std::string(s.name) + ", " + share + " % open", s, part, plainSeconds);
+            }
+            std::printf("\n");
+        }
+
+        // The 17-given puzzles without their first given have several solutions mostly.
+        std::vector<Line> sixteen = seventeen;
+        for (Line& l : sixteen)
+            *std::find_if(l.givens.begin(), l.givens.end(), [](int v) { return v != 0; }) = 0;
+        std::printf(
+            "| set | puzzles | differing cells: median / worst | suggestion | placements, "
+            "mean | suspects and conflict | suspects, mean | conflict givens, mean |\n"
+            "|---|---|---|---|---|---|---|---|\n");
+        auto chosen = [&](const std::string& name) { return name.rfind(only, 0) == 0; };
+        if (chosen("9x9, 16 givens")) makerRow("9x9, 16 givens", classic, sixteen);
+        for (std::size_t k = 0; k < std::size(kShapes); ++k) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::string name =
+                    std::string(kShapes[k].name) + ", " + shares[i] + " % open";
+                if (chosen(name)) makerRow(name, kShapes[k], sets[k][i]);
             }
         }
     } catch (const std::exception& e) {

@@ -39,6 +39,16 @@ class Session {
         return Answer::kUnknown;
     }
 
+    // The solver's first guess for every open cell is its value in grid.
+    void leanTowards(const std::vector<int>& grid) {
+        for (int c : e.open) {
+            for (int v = 1; v <= e.side; ++v) {
+                const int x = e.var(c, v);
+                if (x != 0) s.phase(grid[static_cast<std::size_t>(c)] == v ? x : -x);
+            }
+        }
+    }
+
     // No solution may equal grid on every open cell, from now on.
     void block(const std::vector<int>& grid) {
         for (int c : e.open) s.add(-e.var(c, grid[static_cast<std::size_t>(c)]));
@@ -48,30 +58,59 @@ class Session {
     // The solutions under the assumptions up to cap, the first kept in first; -1 when the
     // bound ended the count. The blocking clauses hold only under a switch of their own,
     // which is turned off for good after the count.
-    int count(std::vector<int> assumptions, int cap, std::vector<int>* first = nullptr) {
+    // The solutions under the assumptions up to cap, known among them if given; -1 when
+    // the bound ended the count. The blocking clauses hold only under a switch of their
+    // own, which is turned off for good after the count.
+    int count(std::vector<int> assumptions, int cap, const std::vector<int>* known = nullptr) {
         const int on = ++m_nextVariable;
         assumptions.push_back(on);
         int found = 0;
+        if (known != nullptr) {
+            ++found;
+            blockUnder(on, *known);
+        }
         while (found < cap) {
             const Answer a = solve(assumptions);
             if (a == Answer::kUnknown) return -1;
             if (a == Answer::kNone) break;
-            const std::vector<int> grid = readSolution(s, e);
-            if (found == 0 && first != nullptr) *first = grid;
             ++found;
-            s.add(-on);
-            for (int c : e.open) s.add(-e.var(c, grid[static_cast<std::size_t>(c)]));
-            s.add(0);
+            blockUnder(on, readSolution(s, e));
         }
         s.add(-on);
         s.add(0);
         return found;
     }
 
+    // At most one of lits holds while the returned switch is assumed: a chain of "one seen
+    // so far" variables, which alone bind nothing.
+    int atMostOne(const std::vector<int>& lits) {
+        const int on = ++m_nextVariable;
+        int seen = 0;
+        for (std::size_t i = 0; i < lits.size(); ++i) {
+            if (seen != 0) add({-on, -lits[i], -seen});
+            if (i + 1 == lits.size()) break;
+            const int next = ++m_nextVariable;
+            add({-lits[i], next});
+            if (seen != 0) add({-seen, next});
+            seen = next;
+        }
+        return on;
+    }
+
     Encoding e;
     CaDiCaL::Solver s;
 
   private:
+    void add(std::initializer_list<int> lits) {
+        for (int lit : lits) s.add(lit);
+        s.add(0);
+    }
+    void blockUnder(int on, const std::vector<int>& grid) {
+        s.add(-on);
+        for (int c : e.open) s.add(-e.var(c, grid[static_cast<std::size_t>(c)]));
+        s.add(0);
+    }
+
     Bound m_bound;
     bool m_loaded = false;
     int m_nextVariable = 0;
@@ -186,49 +225,64 @@ Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     Answer a = s.solve({});
     if (a != Answer::kSolution) return out;
     const std::vector<int> solution = readSolution(s.s, s.e);
-    // From here on every solution found is another one than the one mended towards.
+    // From here on every solution found is another one than the one mended towards, and
+    // the solver looks first near that one: an other solution found then differs from it
+    // in a small knot of cells, which one placement undoes.
     s.block(solution);
+    s.leanTowards(solution);
     auto placed = [&](const std::vector<int>& cells) {
         std::vector<int> lits;
         for (int c : cells) lits.push_back(s.e.var(c, solution[static_cast<std::size_t>(c)]));
         return lits;
     };
+    // The placements the solver used to show that no other solution is left.
+    auto used = [&](const std::vector<int>& cells) {
+        std::vector<int> kept;
+        for (int c : cells) {
+            if (s.s.failed(s.e.var(c, solution[static_cast<std::size_t>(c)]))) kept.push_back(c);
+        }
+        return kept;
+    };
 
-    // Greedy: while another solution is left, place the solution's value on a cell where it
-    // differs, the cell that differed in most of the other solutions seen.
-    std::vector<int> differed(solution.size(), 0);
+    // Greedy: while another solution is left, place the solution's values on every cell
+    // where it differs. Near the one mended towards, that is a knot of a few cells; placing
+    // it whole gets to one solution in a few calls, on puzzles still easy to prove so, and
+    // what was not needed goes below.
     std::vector<int> cells;
     while (true) {
         a = s.solve(placed(cells));
         if (a == Answer::kUnknown) return out;
         if (a == Answer::kNone) break;
         const std::vector<int> other = readSolution(s.s, s.e);
-        int best = -1;
         for (int c : s.e.open) {
             const std::size_t i = static_cast<std::size_t>(c);
-            if (other[i] == solution[i]) continue;
-            ++differed[i];
-            if (best < 0 || differed[i] > differed[static_cast<std::size_t>(best)]) best = c;
+            if (other[i] != solution[i]) cells.push_back(c);
         }
-        cells.push_back(best);
     }
     out.solutions = cells.empty() ? 1 : 2;
-    // Minimal: a placement is left out where the rest still allow no other solution. The
-    // later placements were chosen knowing the earlier ones, so the earlier are tried first
-    // for leaving out. Whatever a kept one was needed for stays needed as more go.
+    cells = used(cells);
+    // Minimal: a placement is left out where the rest still allow no other solution, and
+    // with it every other one the solver did not need to show that. The later placements
+    // were chosen knowing the earlier ones, so the earlier are tried first. Whatever a kept
+    // one was needed for stays needed as more go.
     for (std::size_t k = 0; k < cells.size();) {
         std::vector<int> rest = cells;
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
         std::vector<int> lits = placed(rest);
         const int c = cells[k];
-        lits.push_back(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
+        // Any other solution without it differs from the one mended towards there.
+        const int differsHere = -s.e.var(c, solution[static_cast<std::size_t>(c)]);
+        lits.push_back(differsHere);
         a = s.solve(lits);
         if (a == Answer::kUnknown) return out;
-        if (a == Answer::kNone) {
-            cells = std::move(rest);
-        } else {
+        if (a == Answer::kSolution) {
             ++k;
+            continue;
         }
+        // Where the solver did without differsHere, the placements it used are enough by
+        // themselves. The needed ones before k are among them, in their order, as every
+        // set of placements that mends the puzzle holds them.
+        cells = s.s.failed(differsHere) ? std::move(rest) : used(rest);
     }
     std::sort(cells.begin(), cells.end());
     for (int c : cells) out.placements.push_back({c, solution[static_cast<std::size_t>(c)]});
@@ -317,29 +371,41 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
         return used;
     };
     std::vector<char> core = usedGivens(all);
-    auto size = [](const std::vector<char>& set) { return std::count(set.begin(), set.end(), 1); };
 
-    // Suspects: a given outside some set of givens without a solution is not to blame, so
-    // only the givens of every set found so far are tried.
-    std::vector<char> candidate = core;
-    std::vector<char> suspect(n, 0);
+    // Suspects: a solution that breaks exactly one given names one. A given outside a set
+    // of givens without a solution is never to blame, so the givens outside the core hold,
+    // and at most one of the core's may break. Each answer names a new suspect, which then
+    // holds too, until none is left: one call a suspect, none for the givens not to blame.
+    std::vector<int> breaks;
     for (std::size_t k = 0; k < n; ++k) {
-        if (!candidate[k]) continue;
-        std::vector<char> kept = all;
-        kept[k] = 0;
-        a = s.solve(g.assumptions(kept));
-        if (a == Answer::kUnknown) return out;
-        if (a == Answer::kNone) {
-            const std::vector<char> used = usedGivens(kept);
-            for (std::size_t j = 0; j < n; ++j) candidate[j] = candidate[j] && used[j];
-            if (size(used) < size(core)) core = used;
-            continue;
-        }
-        const int found = s.count(g.assumptions(kept), cap);
-        if (found < 0) return out;
-        suspect[k] = 1;
-        out.suspects.push_back({g.cells[k], found});
+        if (core[k]) breaks.push_back(-g.lits[k]);
     }
+    const int one = s.atMostOne(breaks);
+    std::vector<char> suspect(n, 0);
+    while (true) {
+        std::vector<int> lits = g.assumptions(std::vector<char>(n, 0));
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!core[k] || suspect[k]) lits.push_back(g.lits[k]);
+        }
+        lits.push_back(one);
+        a = s.solve(lits);
+        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kNone) break;
+        std::size_t broken = 0;
+        while (broken < n && s.s.val(g.lits[broken]) > 0) ++broken;
+        const std::vector<int> first = readSolution(s.s, s.e);
+        suspect[broken] = 1;
+        // Every solution without it breaks it: with it the puzzle has none.
+        std::vector<char> kept = all;
+        kept[broken] = 0;
+        std::vector<int> without = g.assumptions(kept);
+        without.push_back(-g.lits[broken]);
+        const int found = s.count(without, cap, &first);
+        if (found < 0) return out;
+        out.suspects.push_back({g.cells[broken], found});
+    }
+    std::sort(out.suspects.begin(), out.suspects.end(),
+              [](const Suspect& x, const Suspect& y) { return x.cell < y.cell; });
 
     // A conflict, each given needed: one whose leaving out still leaves no solution goes,
     // with every other given the solver did not use then. A suspect is in every set
@@ -349,12 +415,17 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
         if (!core[k] || needed[k]) continue;
         std::vector<char> kept = core;
         kept[k] = 0;
-        a = s.solve(g.assumptions(kept));
+        std::vector<int> lits = g.assumptions(kept);
+        // Any solution of the rest breaks this one.
+        lits.push_back(-g.lits[k]);
+        a = s.solve(lits);
         if (a == Answer::kUnknown) return out;
-        if (a == Answer::kNone) {
-            core = usedGivens(kept);
-        } else {
+        if (a == Answer::kSolution) {
             needed[k] = 1;
+        } else if (s.s.failed(-g.lits[k])) {
+            core = kept;
+        } else {
+            core = usedGivens(kept);
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
