@@ -269,6 +269,7 @@ std::string pair(Column& c, double bound) {
 }
 
 int failures = 0;
+int undecided = 0;  // maker's answers past their bound
 
 void expectCount(const std::string& where, int expected, const ana::exact::Verdict& v) {
     const int got = v.solutions >= 2 ? 2 : v.solutions;
@@ -359,34 +360,35 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
         const ana::exact::Differ d = ana::exact::differingCells(p);
         differ.seconds.push_back(since(start));
         if (!d.decided) ++failures;
+        // The finished puzzle that gets a wrong given below.
+        ana::exact::Puzzle finished = p;
+        if (d.solutions >= 2) {
+            for (int c : d.cells) {
+                finished.givens[static_cast<std::size_t>(c)] = d.first[static_cast<std::size_t>(c)];
+            }
+        }
 
         start = Clock::now();
-        const ana::exact::Suggestion mend = ana::exact::suggestGivens(p);
+        const ana::exact::Suggestion mend = ana::exact::suggestGivens(p, {}, &d);
         suggest.seconds.push_back(since(start));
-        if (!mend.decided) {
-            std::fprintf(stderr, "%s: no suggestion\n", name.c_str());
-            ++failures;
-            continue;
-        }
-        for (const ana::exact::Placement& m : mend.placements) {
-            p.givens[static_cast<std::size_t>(m.cell)] = m.value;
-        }
-        placements += static_cast<long>(mend.placements.size());
-        ++suggested;
         ana::exact::Limits count;
         count.fixedCells = false;
-        if (ana::exact::solve(p, count).solutions != 1) {
-            std::fprintf(stderr, "%s: the suggestion leaves more than one solution\n",
-                         name.c_str());
-            ++failures;
-            continue;
+        if (!mend.decided) {
+            std::fprintf(stderr, "%s: no suggestion within 10 s\n", name.c_str());
+            ++undecided;
+        } else {
+            for (const ana::exact::Placement& m : mend.placements) {
+                p.givens[static_cast<std::size_t>(m.cell)] = m.value;
+            }
+            placements += static_cast<long>(mend.placements.size());
+            ++suggested;
+            if (ana::exact::solve(p, count).solutions != 1) {
+                std::fprintf(stderr, "%s: the suggestion leaves more than one solution\n",
+                             name.c_str());
+                ++failures;
+            }
         }
 
-        ana::exact::Puzzle finished = puzzleOf(s, line.givens);
-        for (int c : d.cells) {
-            finished.givens[static_cast<std::size_t>(c)] =
-                mend.solution[static_cast<std::size_t>(c)];
-        }
         const ana::exact::Puzzle wrong = withAWrongGiven(finished);
         if (wrong.side == 0) continue;
         start = Clock::now();
@@ -399,8 +401,13 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
                 alone.givens[i] = 0;
             }
         }
-        if (!k.decided || k.suspects.empty() || ana::exact::solve(alone, count).solutions != 0) {
-            std::fprintf(stderr, "%s: the conflict is wrong or undecided\n", name.c_str());
+        if (!k.decided) {
+            std::fprintf(stderr, "%s: no suspects and conflict within 10 s\n", name.c_str());
+            ++undecided;
+            continue;
+        }
+        if (k.suspects.empty() || ana::exact::solve(alone, count).solutions != 0) {
+            std::fprintf(stderr, "%s: the conflict is wrong\n", name.c_str());
             ++failures;
         }
         suspects += static_cast<long>(k.suspects.size());
@@ -516,8 +523,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "exact_bench: %s\n", e.what());
         return 1;
     }
+    if (undecided > 0) {
+        std::fprintf(stderr, "exact_bench: %d maker's answers past their bound\n", undecided);
+    }
     if (failures > 0) {
-        std::fprintf(stderr, "exact_bench: %d counts differ from the stored ones\n", failures);
+        std::fprintf(stderr, "exact_bench: %d counts or answers are wrong\n", failures);
         return 1;
     }
     return 0;

@@ -22,9 +22,11 @@ enum class Answer { kSolution, kNone, kUnknown };
 // One encoding in one solver, with the bound of the question asked of it.
 class Session {
   public:
-    Session(Encoding encoding, const MakerLimits& limits, Clock::time_point start)
+    Session(Encoding encoding, const MakerLimits& limits, Clock::time_point start,
+            bool followPhases = false)
         : e(std::move(encoding)), m_bound(limits.stop, start, limits.seconds) {
-        m_loaded = e.status == Encoding::Status::kClauses && loadEncoding(s, e, m_bound);
+        m_loaded =
+            e.status == Encoding::Status::kClauses && loadEncoding(s, e, m_bound, followPhases);
         m_nextVariable = e.variables;
     }
 
@@ -215,12 +217,28 @@ Differ differingCells(const Puzzle& puzzle, const MakerLimits& limits) {
     return out;
 }
 
-Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits) {
+Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits, const Differ* known) {
     Suggestion out;
     const Clock::time_point start = Clock::now();
-    Encoding e = encode(puzzle);
+    Differ found;
+    if (known == nullptr) {
+        found = differingCells(puzzle, limits);
+        known = &found;
+    }
+    if (!known->decided || known->solutions == 0) return out;
+    MakerLimits rest = limits;
+    rest.seconds = limits.seconds - secondsSince(start);
+    // The same solutions, with every cell they share given.
+    Puzzle narrowed = puzzle;
+    if (known->solutions >= 2) {
+        narrowed.givens = known->first;
+        for (int c : known->cells) narrowed.givens[static_cast<std::size_t>(c)] = 0;
+    }
+    Encoding e = encode(narrowed);
     if (e.status != Encoding::Status::kClauses) return out;
-    Session s(std::move(e), limits, start);
+    // Looking near the solution mended towards, always: what the solver saved from other
+    // searches would lead it far away, where the other solutions differ in many cells.
+    Session s(std::move(e), rest, Clock::now(), true);
     if (!s.usable()) return out;
     Answer a = s.solve({});
     if (a != Answer::kSolution) return out;
@@ -261,29 +279,37 @@ Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     }
     out.solutions = cells.empty() ? 1 : 2;
     cells = used(cells);
-    // Minimal: a placement is left out where the rest still allow no other solution, and
-    // with it every other one the solver did not need to show that. The later placements
-    // were chosen knowing the earlier ones, so the earlier are tried first. Whatever a kept
-    // one was needed for stays needed as more go.
-    for (std::size_t k = 0; k < cells.size();) {
-        std::vector<int> rest = cells;
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
-        std::vector<int> lits = placed(rest);
-        const int c = cells[k];
-        // Any other solution without it differs from the one mended towards there.
-        const int differsHere = -s.e.var(c, solution[static_cast<std::size_t>(c)]);
-        lits.push_back(differsHere);
-        a = s.solve(lits);
+    // Minimal: placements are left out where the rest still allow no other solution, many
+    // at a time while that holds (most of a greedy's placements are not needed), halving
+    // the share on a failure down to one, which then is needed. A needed one stays needed
+    // as more go. Leaving out also drops every placement the solver did not use to show it.
+    std::vector<int> needed;
+    std::size_t share = std::max<std::size_t>(1, cells.size() / 2);
+    while (!cells.empty()) {
+        share = std::min(share, cells.size());
+        const std::vector<int> out1(cells.begin(),
+                                    cells.begin() + static_cast<std::ptrdiff_t>(share));
+        std::vector<int> kept = needed;
+        kept.insert(kept.end(), cells.begin() + static_cast<std::ptrdiff_t>(share), cells.end());
+        // Any other solution without them differs from the one mended towards in one of them.
+        for (int c : out1) s.s.constrain(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
+        s.s.constrain(0);
+        a = s.solve(placed(kept));
         if (a == Answer::kUnknown) return out;
         if (a == Answer::kSolution) {
-            ++k;
+            if (share == 1) {
+                needed.push_back(cells.front());
+                cells.erase(cells.begin());
+            } else {
+                share /= 2;
+            }
             continue;
         }
-        // Where the solver did without differsHere, the placements it used are enough by
-        // themselves. The needed ones before k are among them, in their order, as every
-        // set of placements that mends the puzzle holds them.
-        cells = s.s.failed(differsHere) ? std::move(rest) : used(rest);
+        cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(share));
+        // Where the solver did without the constraint, the placements it used are enough.
+        if (!s.s.constraint_failed()) cells = used(cells);
     }
+    cells = std::move(needed);
     std::sort(cells.begin(), cells.end());
     for (int c : cells) out.placements.push_back({c, solution[static_cast<std::size_t>(c)]});
     out.solution = solution;

@@ -39,14 +39,18 @@ Differ differingCells(const Puzzle& puzzle, const MakerLimits& limits = {});
 
 // How to mend a puzzle with several solutions: placements of the values of one solution
 // (solution) on open cells that together make the puzzle unique, none of which can be left
-// out. Empty placements for a unique puzzle; not decided for one with no solution.
+// out. Empty placements for a unique puzzle; not decided for one with no solution. Only the
+// cells where solutions differ can take a placement that helps, and the cells fixed in every
+// solution, given to the solver as givens, spare it most of each proof: known, where the
+// caller found the puzzle's differing cells already, saves finding them again.
 struct Suggestion {
     bool decided = false;
     int solutions = 0;                  // of the puzzle as it is: 0, 1 or 2 (two or more)
     std::vector<Placement> placements;  // ascending by cell
     std::vector<int> solution;          // the puzzle's solution the placements come from
 };
-Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits = {});
+Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits = {},
+                         const Differ* known = nullptr);
 
 // The givens of a unique puzzle each of which can be removed alone with the puzzle staying
 // unique. Not decided unless the puzzle has exactly one solution.

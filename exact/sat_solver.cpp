@@ -21,10 +21,12 @@ bool Bound::terminate() {
     return Clock::now() >= m_deadline;
 }
 
-bool loadEncoding(CaDiCaL::Solver& s, const Encoding& e, Bound& bound) {
+bool loadEncoding(CaDiCaL::Solver& s, const Encoding& e, Bound& bound, bool followPhases) {
     // The solver's setting for satisfiable formulas measured faster on the hard boards of
     // bench/exact_bench, those with one solution as well.
     s.configure("sat");
+    // A search that knows where to look sets the phases it wants kept.
+    if (followPhases) s.set("forcephase", 1);
     s.set("quiet", 1);  // a blocking clause false at the root is expected, not news
     s.connect_terminator(&bound);
     // A near-empty large board takes a noticeable time to hand over: look at the bound too.

@@ -32,8 +32,9 @@ inline constexpr int kSatisfiable = 10;
 inline constexpr int kUnsatisfiable = 20;
 
 // Configures s for these puzzles, connects the bound and adds the encoding's clauses;
-// false when the bound ended the hand-over.
-bool loadEncoding(CaDiCaL::Solver& s, const Encoding& e, Bound& bound);
+// false when the bound ended the hand-over. followPhases: the solver's first guess for a
+// variable is always the phase set for it, never one it saved or chose.
+bool loadEncoding(CaDiCaL::Solver& s, const Encoding& e, Bound& bound, bool followPhases = false);
 
 // Every cell's value in the solver's last solution, the givens as they are.
 std::vector<int> readSolution(CaDiCaL::Solver& s, const Encoding& e);

@@ -72,10 +72,10 @@ void ProgramForm::verdictDecided(unsigned run, int solutions) {
                     });
                     return;
                 }
-                E::Differ differ = E::differingCells(puzzle, limits);
+                const E::Differ differ = E::differingCells(puzzle, limits);
                 if (stop) return;
                 const bool several = differ.decided && differ.solutions >= 2;
-                m_mailbox->post([this, run, differ = std::move(differ), several] {
+                m_mailbox->post([this, run, differ, several] {
                     if (run != m_exactRun) return;
                     m_maker.differ = differ;
                     m_maker.working = several;
@@ -83,7 +83,7 @@ void ProgramForm::verdictDecided(unsigned run, int solutions) {
                 });
                 if (!several) return;
                 limits.seconds = kSuggestionSeconds;
-                E::Suggestion suggestion = E::suggestGivens(puzzle, limits);
+                E::Suggestion suggestion = E::suggestGivens(puzzle, limits, &differ);
                 if (stop) return;
                 m_mailbox->post([this, run, suggestion = std::move(suggestion)] {
                     if (run != m_exactRun) return;

@@ -47,8 +47,9 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
     if (!v.decided) return {};
     const int side = puzzle.side;
     std::ostringstream out;
+    ana::exact::Differ d;
     if (v.solutions >= 2) {
-        const ana::exact::Differ d = ana::exact::differingCells(puzzle, makerLimits(o, deadline));
+        d = ana::exact::differingCells(puzzle, makerLimits(o, deadline));
         out << ",\"differ\":";
         if (d.decided) {
             std::string marks(static_cast<std::size_t>(side * side), kSame);
@@ -60,7 +61,7 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
     }
     if (o.suggest && v.solutions >= 2) {
         const ana::exact::Suggestion s =
-            ana::exact::suggestGivens(puzzle, makerLimits(o, deadline));
+            ana::exact::suggestGivens(puzzle, makerLimits(o, deadline), d.decided ? &d : nullptr);
         out << ",\"suggest\":";
         if (s.decided) {
             out << "[";
