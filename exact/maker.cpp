@@ -156,6 +156,15 @@ struct GivenSession {
         return out;
     }
 
+    // The givens of set but k, and k broken: where the givens of set have no solution,
+    // the same question as set without k, put more sharply.
+    std::vector<int> breaking(std::vector<char> set, std::size_t k) const {
+        set[k] = 0;
+        std::vector<int> out = assumptions(set);
+        out.push_back(-lits[k]);
+        return out;
+    }
+
     Session session;
     std::vector<int> cells;  // the given cells
     std::vector<int> lits;   // per given its literal
@@ -335,11 +344,7 @@ Redundant redundantGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     // Without given k any other solution differs from the one solution at k's cell: one
     // that agreed there would hold every given.
     for (std::size_t k = 0; k < g.cells.size(); ++k) {
-        std::vector<char> kept = all;
-        kept[k] = 0;
-        std::vector<int> lits = g.assumptions(kept);
-        lits.push_back(-g.lits[k]);
-        const Answer a = s.solve(lits);
+        const Answer a = s.solve(g.breaking(all, k));
         if (a == Answer::kUnknown) return out;
         if (a == Answer::kNone) out.cells.push_back(g.cells[k]);
     }
@@ -421,12 +426,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
         while (broken < n && s.s.val(g.lits[broken]) > 0) ++broken;
         const std::vector<int> first = readSolution(s.s, s.e);
         suspect[broken] = 1;
-        // Every solution without it breaks it: with it the puzzle has none.
-        std::vector<char> kept = all;
-        kept[broken] = 0;
-        std::vector<int> without = g.assumptions(kept);
-        without.push_back(-g.lits[broken]);
-        const int found = s.count(without, cap, &first);
+        const int found = s.count(g.breaking(all, broken), cap, &first);
         if (found < 0) return out;
         out.suspects.push_back({g.cells[broken], found});
     }
@@ -441,10 +441,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
         if (!core[k] || needed[k]) continue;
         std::vector<char> kept = core;
         kept[k] = 0;
-        std::vector<int> lits = g.assumptions(kept);
-        // Any solution of the rest breaks this one.
-        lits.push_back(-g.lits[k]);
-        a = s.solve(lits);
+        a = s.solve(g.breaking(core, k));
         if (a == Answer::kUnknown) return out;
         if (a == Answer::kSolution) {
             needed[k] = 1;

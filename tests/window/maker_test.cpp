@@ -17,10 +17,13 @@
 #include <thread>
 
 #include "apps/windows.h"
+#include "held_run.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
 
 namespace {
+
+using window_test::HeldRun;
 
 namespace E = ana::exact;
 
@@ -37,24 +40,6 @@ struct Opened {
     std::unique_ptr<ana::Program> program;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<program_window::ProgramForm> form;
-};
-
-// The runs wait at their first check until released, so a key pressed meanwhile meets a
-// run. Declared after the window, it lets the run go before the window joins it.
-class HeldRun {
-  public:
-    explicit HeldRun(ana::Program& program) {
-        ana::RunSettings held;
-        held.afterCheck = [released = m_released] {
-            while (!released->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
-        program.setRunSettings(std::move(held));
-    }
-    ~HeldRun() { release(); }
-    void release() { m_released->store(true); }
-
-  private:
-    std::shared_ptr<std::atomic<bool>> m_released = std::make_shared<std::atomic<bool>>(false);
 };
 
 // A puzzle text: written out, or the puzzle field of a line of a tests/data set (large

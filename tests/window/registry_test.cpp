@@ -2,6 +2,8 @@
 // family's window, whose caption and board are the record's. And what every window does
 // alike with the exact verdict: its line after 解析, gone with the next load or edit.
 
+#include "programs/registry.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -17,15 +19,17 @@
 
 #include "apps/windows.h"
 #include "colour/colour_variant.h"
-#include "large/large_variant.h"
 #include "core/alphabet.h"
 #include "core/file_io.h"
 #include "core/verdict_labels.h"
+#include "held_run.h"
+#include "large/large_variant.h"
 #include "platform/dialogs.h"
-#include "programs/registry.h"
 #include "tools/batch.h"
 
 namespace {
+
+using window_test::HeldRun;
 
 // A program's window over a save folder of its own, as the program starts it.
 struct Opened {
@@ -39,29 +43,6 @@ struct Opened {
     std::unique_ptr<ana::Program> program;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<program_window::ProgramForm> form;
-};
-
-// A program's runs wait at their first check until released, so that what the test does
-// meanwhile meets a run whatever the machine's speed. Released when it goes: declared
-// after the window, it lets the run go before the window joins it. The release is
-// relaxed, so it orders nothing the window did before it against what the run does
-// after: a window that read the board the run writes stays a race the sanitizer sees.
-class HeldRun {
-  public:
-    explicit HeldRun(ana::Program& program) {
-        ana::RunSettings held;
-        held.afterCheck = [released = m_released] {
-            while (!released->load(std::memory_order_relaxed)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        };
-        program.setRunSettings(std::move(held));
-    }
-    ~HeldRun() { release(); }
-    void release() { m_released->store(true, std::memory_order_relaxed); }
-
-  private:
-    std::shared_ptr<std::atomic<bool>> m_released = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace
@@ -164,7 +145,8 @@ class RegistryTest : public QObject {
             const char* set;  // a line of tests/data: name, fields, ...
             const char* line;
         } cases[] = {
-            {"ana9x9", nullptr, ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7..."},
+            {"ana9x9", nullptr,
+             ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7..."},
             {"ana15", "large/ana15.txt", "unique-1"},
             {"ana16", "large/ana16.txt", "unique-1"},
             {"ana25", "large/ana25.txt", "unique-1"},
@@ -176,11 +158,12 @@ class RegistryTest : public QObject {
             const ana::ProgramRecord& r = *ana::findProgram(c.program);
             std::string text = c.line;
             if (c.set) {
-                // Large lines: name:diag:puzzle:...; colour lines: name:genre:diag:box:entries:colours:...
+                // Large lines: name:diag:puzzle:...; colour lines:
+                // name:genre:diag:box:entries:colours:...
                 const QStringList fields = dataLine(c.set, c.line).split(':');
-                text = (r.family == ana::Family::Large ? fields[2]
-                                                       : fields.mid(1, 5).join(QString()))
-                           .toStdString();
+                text =
+                    (r.family == ana::Family::Large ? fields[2] : fields.mid(1, 5).join(QString()))
+                        .toStdString();
             }
             const ana::Result<std::string> file = anabatch::puzzleFileFromText(r, text);
             QVERIFY2(file, file.reason.c_str());
@@ -235,8 +218,9 @@ class RegistryTest : public QObject {
         // A puzzle with one answer: its file takes the verdict's mark.
         const std::string unique = root + "/数独/unique.txt";
         QVERIFY(ana::writeFileAtomically(
-            unique, "  3 2 6  \r\n9  3 5  1\r\n  18 64  \r\n  81 29  \r\n7       8\r\n"
-                    "  67 82  \r\n  26 95  \r\n8  2 3  9\r\n  5 1 3  \r\n"));
+            unique,
+            "  3 2 6  \r\n9  3 5  1\r\n  18 64  \r\n  81 29  \r\n7       8\r\n"
+            "  67 82  \r\n  26 95  \r\n8  2 3  9\r\n  5 1 3  \r\n"));
         dialogs.openAnswers.push_back(unique);
         form->loadClicked();
         form->analyseClicked();
@@ -281,8 +265,7 @@ class RegistryTest : public QObject {
                 QCOMPARE(copied.toStdString(), p.copied);
                 QTest::keyClick(to.form.get(), Qt::Key_V, Qt::ControlModifier);
                 QVERIFY2(to.program->entryValues() == from.program->entryValues(), context.c_str());
-                QVERIFY2(to.program->cellColours() == from.program->cellColours(),
-                         context.c_str());
+                QVERIFY2(to.program->cellColours() == from.program->cellColours(), context.c_str());
                 QCOMPARE(to.program->copyText(), p.copied);
                 QCOMPARE(label(*to.form, 1), QStringLiteral("書き込みあり"));
                 QVERIFY(to.dialogs.messages.empty());
@@ -303,8 +286,8 @@ class RegistryTest : public QObject {
             for (const std::string& text : wrong) {
                 w.form->pasteBoard(QString::fromStdString(text));
                 QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
-                QVERIFY2(w.dialogs.messages.back().find(text[0] == 'x' ? "「x」" : side + "x" + side) !=
-                             std::string::npos,
+                QVERIFY2(w.dialogs.messages.back().find(
+                             text[0] == 'x' ? "「x」" : side + "x" + side) != std::string::npos,
                          w.dialogs.messages.back().c_str());
                 w.dialogs.messages.clear();
                 QVERIFY(w.program->entryValues() == pasted);
@@ -333,7 +316,8 @@ class RegistryTest : public QObject {
                 for (int i = 0; i < times; ++i) QTest::keyClick(&form, k);
             };
             auto value = [&](QPoint cell) {
-                return w.program->entryValues()[static_cast<std::size_t>((cell.y() - 1) * n + cell.x() - 1)];
+                return w.program
+                    ->entryValues()[static_cast<std::size_t>((cell.y() - 1) * n + cell.x() - 1)];
             };
             QCOMPARE(form.cursorCell(), QPoint(1, 1));
             key(Qt::Key_Left);
@@ -393,10 +377,9 @@ class RegistryTest : public QObject {
                         ++changed;
                         const QRgb under = QColor(a) == frame ? b : a;
                         QVERIFY2(QColor(a) == frame || QColor(b) == frame, r.name());
-                        QVERIFY2(qGray(under) > 200,
-                                 (std::string(r.name()) + " at " + std::to_string(x) + "," +
-                                  std::to_string(y))
-                                     .c_str());
+                        QVERIFY2(qGray(under) > 200, (std::string(r.name()) + " at " +
+                                                      std::to_string(x) + "," + std::to_string(y))
+                                                         .c_str());
                     }
                 }
                 QVERIFY2(changed > 0, r.name());
@@ -437,7 +420,8 @@ class RegistryTest : public QObject {
     void copyDuringARunIsThePuzzleTheRunTookUp() {
         Opened w("ana15");
         HeldRun held(*w.program);
-        const std::string cells = dataLine("large/ana15.txt", "several-1").split(':')[2].toStdString();
+        const std::string cells =
+            dataLine("large/ana15.txt", "several-1").split(':')[2].toStdString();
         QVERIFY(!cells.empty());
         w.form->pasteBoard(QString::fromStdString(cells));
         w.form->analyseClicked();
@@ -465,10 +449,10 @@ class RegistryTest : public QObject {
     };
     // The puzzles of a program's test set.
     static std::vector<SetPuzzle> setPuzzles(const ana::ProgramRecord& r) {
-        const QString set = r.family == ana::Family::Classic ? QStringLiteral("classic/counted_cases.txt")
-                            : r.family == ana::Family::Large
-                                ? QStringLiteral("large/") + r.name() + ".txt"
-                                : QStringLiteral("colour/") + r.name() + ".txt";
+        const QString set =
+            r.family == ana::Family::Classic ? QStringLiteral("classic/counted_cases.txt")
+            : r.family == ana::Family::Large ? QStringLiteral("large/") + r.name() + ".txt"
+                                             : QStringLiteral("colour/") + r.name() + ".txt";
         QFile f(QStringLiteral(ANA_TEST_DATA "/") + set);
         std::vector<SetPuzzle> puzzles;
         if (!f.open(QIODevice::ReadOnly)) return puzzles;

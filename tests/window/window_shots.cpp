@@ -20,16 +20,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
+
 #include "apps/windows.h"
+#include "core/file_io.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
-#include "core/file_io.h"
 #include "tools/batch.h"
 
 namespace {
@@ -43,16 +44,27 @@ void waitForTheRun(ana::Program& program) {
     for (int i = 0; i < 200 && program.runningFlag() == 1; ++i) QTest::qWait(100);
 }
 
+// A program's window shown, its files in a folder of its own that goes with it.
+struct Shot {
+    explicit Shot(const ana::ProgramRecord& r)
+        : root(folder.path().toStdString() + "/解析"),
+          program(r.make(root, root + "/" + r.saveFolder())),
+          form(openWindow(r, *program, dialogs)) {
+        form->show();
+        QTest::qWait(300);
+    }
+    QTemporaryDir folder{QDir::tempPath() + "/window_shots-XXXXXX"};
+    std::string root;
+    std::unique_ptr<ana::Program> program;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<program_window::ProgramForm> form;
+};
+
 // The first row of the text typed cell by cell, the cursor going right; then the whole
 // text through the clipboard; then the analysis.
 int walk(const ana::ProgramRecord& r, const std::string& line, const std::string& out) {
-    QTemporaryDir folder(QDir::tempPath() + "/window_shots-XXXXXX");
-    const std::string root = folder.path().toStdString() + "/解析";
-    const auto program = r.make(root, root + "/" + r.saveFolder());
-    platform::ScriptedDialogs dialogs;
-    auto form = openWindow(r, *program, dialogs);
-    form->show();
-    QTest::qWait(300);
+    Shot shot(r);
+    auto& [folder, root, program, dialogs, form] = shot;
     const int side = r.board.side;
     for (int c = 0; c < side && c < static_cast<int>(line.size()); ++c) {
         if (line[static_cast<std::size_t>(c)] != '.') {
@@ -64,7 +76,8 @@ int walk(const ana::ProgramRecord& r, const std::string& line, const std::string
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
     grab(*form, out + "-pasted.png");
-    for (const std::string& m : dialogs.messages) std::fprintf(stderr, "window_shots: %s\n", m.c_str());
+    for (const std::string& m : dialogs.messages)
+        std::fprintf(stderr, "window_shots: %s\n", m.c_str());
     QTest::mouseClick(form->control("Button1"), Qt::LeftButton);
     waitForTheRun(*program);
     QTest::qWait(1500);
@@ -90,13 +103,8 @@ void analyse(QWidget& form, ana::Program& program) {
 }
 
 int maker(const ana::ProgramRecord& r, const std::string& line, const std::string& out) {
-    QTemporaryDir folder(QDir::tempPath() + "/window_shots-XXXXXX");
-    const std::string root = folder.path().toStdString() + "/解析";
-    const auto program = r.make(root, root + "/" + r.saveFolder());
-    platform::ScriptedDialogs dialogs;
-    auto form = openWindow(r, *program, dialogs);
-    form->show();
-    QTest::qWait(300);
+    Shot shot(r);
+    auto& [folder, root, program, dialogs, form] = shot;
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
     analyse(*form, *program);
@@ -126,7 +134,8 @@ int maker(const ana::ProgramRecord& r, const std::string& line, const std::strin
         grab(*form, out + "-redundant.png");
         say("redundant");
     }
-    for (const std::string& m : dialogs.messages) std::fprintf(stderr, "window_shots: %s\n", m.c_str());
+    for (const std::string& m : dialogs.messages)
+        std::fprintf(stderr, "window_shots: %s\n", m.c_str());
     form->close();
     return 0;
 }
@@ -166,12 +175,14 @@ int main(int argc, char** argv) {
     const std::string root = folder.path().toStdString();
     const auto program = r.make(root, root + "/" + r.saveFolder());
     // A copy is loaded: a verdict renames the file it read.
-    const QString copy = folder.path() + "/" +
-                         (text ? QString("text.txt") : QFileInfo(QString::fromStdString(file)).fileName());
+    const QString copy =
+        folder.path() + "/" +
+        (text ? QString("text.txt") : QFileInfo(QString::fromStdString(file)).fileName());
     if (text) {
         const ana::Result<std::string> bytes = anabatch::puzzleFileFromText(r, file);
         if (!bytes || !ana::writeFileAtomically(copy.toStdString(), *bytes)) {
-            std::fprintf(stderr, "window_shots: %s\n", bytes ? "cannot write the puzzle" : bytes.reason.c_str());
+            std::fprintf(stderr, "window_shots: %s\n",
+                         bytes ? "cannot write the puzzle" : bytes.reason.c_str());
             return 1;
         }
     } else {
@@ -202,7 +213,8 @@ int main(int argc, char** argv) {
         QTest::mouseClick(form->control("Button2"), Qt::LeftButton);
         grab(*form, out + "-saved.png");
     }
-    std::printf("%s: %s\n", name.c_str(), form->control<QLabel>("ExactLine")->text().toStdString().c_str());
+    std::printf("%s: %s\n", name.c_str(),
+                form->control<QLabel>("ExactLine")->text().toStdString().c_str());
     form->close();
     return 0;
 }
