@@ -352,7 +352,7 @@ ana::exact::Puzzle withAWrongGiven(ana::exact::Puzzle p) {
 // Each answer is checked as it goes: the placements give one solution, the conflict's
 // givens alone have none.
 void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& lines) {
-    Column differ, suggest, conflict;
+    Column differ, suggest, suspected, conflict;
     long placements = 0, suggested = 0, suspects = 0, conflictGivens = 0, conflicts = 0;
     for (const Line& line : lines) {
         ana::exact::Puzzle p = puzzleOf(s, line.givens);
@@ -392,6 +392,14 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
         const ana::exact::Puzzle wrong = withAWrongGiven(finished);
         if (wrong.side == 0) continue;
         start = Clock::now();
+        const ana::exact::Conflict brief =
+            ana::exact::conflictingGivens(wrong, {}, ana::exact::ConflictAsked::kWhereNoSuspect);
+        suspected.seconds.push_back(since(start));
+        if (!brief.decided) {
+            std::fprintf(stderr, "%s: no suspects within 10 s\n", name.c_str());
+            ++undecided;
+        }
+        start = Clock::now();
         const ana::exact::Conflict k = ana::exact::conflictingGivens(wrong);
         conflict.seconds.push_back(since(start));
         ana::exact::Puzzle alone = wrong;
@@ -401,8 +409,8 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
                 alone.givens[i] = 0;
             }
         }
-        if (!k.decided) {
-            std::fprintf(stderr, "%s: no suspects and conflict within 10 s\n", name.c_str());
+        if (!k.decided || !k.conflictDecided) {
+            std::fprintf(stderr, "%s: no conflict within 10 s\n", name.c_str());
             ++undecided;
             continue;
         }
@@ -415,10 +423,10 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
         ++conflicts;
     }
     auto mean = [](long total, long of) { return of == 0 ? 0.0 : static_cast<double>(total) / of; };
-    std::printf("| %s | %zu | %s | %s | %.1f | %s | %.1f | %.1f |\n", name.c_str(), lines.size(),
-                pair(differ, 0).c_str(), pair(suggest, 0).c_str(), mean(placements, suggested),
-                pair(conflict, 0).c_str(), mean(suspects, conflicts),
-                mean(conflictGivens, conflicts));
+    std::printf("| %s | %zu | %s | %s | %.1f | %s | %s | %.1f | %.1f |\n", name.c_str(),
+                lines.size(), pair(differ, 0).c_str(), pair(suggest, 0).c_str(),
+                mean(placements, suggested), pair(suspected, 0).c_str(), pair(conflict, 0).c_str(),
+                mean(suspects, conflicts), mean(conflictGivens, conflicts));
     std::fflush(stdout);
 }
 
@@ -508,8 +516,8 @@ int main(int argc, char** argv) {
             *std::find_if(l.givens.begin(), l.givens.end(), [](int v) { return v != 0; }) = 0;
         std::printf(
             "| set | puzzles | differing cells: median / worst | suggestion | placements, "
-            "mean | suspects and conflict | suspects, mean | conflict givens, mean |\n"
-            "|---|---|---|---|---|---|---|---|\n");
+            "mean | suspects | suspects and conflict | suspects, mean | conflict givens, mean |\n"
+            "|---|---|---|---|---|---|---|---|---|\n");
         auto chosen = [&](const std::string& name) { return name.rfind(only, 0) == 0; };
         if (chosen("9x9, 16 givens")) makerRow("9x9, 16 givens", classic, sixteen);
         for (std::size_t k = 0; k < std::size(kShapes); ++k) {

@@ -352,13 +352,14 @@ Redundant redundantGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     return out;
 }
 
-Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
+Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, ConflictAsked asked) {
     Conflict out;
     GivenSession g(puzzle, limits, Clock::now());
     Session& s = g.session;
     if (s.e.status == Encoding::Status::kMalformed) return out;
     if (s.e.status == Encoding::Status::kNoSolution) {
-        out.decided = true;  // the board has no solution whatever its givens
+        // The board has no solution whatever its givens.
+        out.decided = out.conflictDecided = true;
         return out;
     }
     if (!s.usable()) return out;
@@ -381,7 +382,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
             if (found < 0) return out;
             if (found > 0) out.suspects.push_back({g.cells[impossible.front()], found});
         }
-        out.decided = true;
+        out.decided = out.conflictDecided = true;
         return out;
     }
 
@@ -391,7 +392,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
         const int found = s.count(g.assumptions(all), 2);
         if (found < 0) return out;
         out.solutions = found;
-        out.decided = true;
+        out.decided = out.conflictDecided = true;
         return out;
     }
     // The givens the solver used to show there is none; the smallest such set seen is
@@ -432,6 +433,8 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     }
     std::sort(out.suspects.begin(), out.suspects.end(),
               [](const Suspect& x, const Suspect& y) { return x.cell < y.cell; });
+    out.decided = true;
+    if (asked == ConflictAsked::kWhereNoSuspect && !out.suspects.empty()) return out;
 
     // A conflict, each given needed: one whose leaving out still leaves no solution goes,
     // with every other given the solver did not use then. A suspect is in every set
@@ -454,7 +457,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits) {
     for (std::size_t k = 0; k < n; ++k) {
         if (core[k]) out.conflict.push_back(g.cells[k]);
     }
-    out.decided = true;
+    out.conflictDecided = true;
     return out;
 }
 

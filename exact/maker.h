@@ -68,15 +68,20 @@ struct Suspect {
     bool operator==(const Suspect&) const = default;
 };
 struct Conflict {
-    bool decided = false;
+    bool decided = false;           // the suspects were found
     int solutions = 0;              // of the puzzle as it is: 0, 1 or 2 (two or more)
     std::vector<Suspect> suspects;  // every given whose removal alone leaves a solvable
                                     // puzzle, ascending by cell
-    std::vector<int> conflict;      // a set of givens with no solution, each of them needed
-                                    // (no smaller part of it is without a solution),
-                                    // ascending; a given outside its allowed values or
-                                    // with none left stands alone here
+    // A set of givens with no solution, each of them needed (no smaller part of it is
+    // without a solution), ascending; a given outside its allowed values or with none left
+    // stands alone here. Every suspect is in it. Where the suspects say enough it may not
+    // be asked for, and a large one takes a call for each of its givens: conflictDecided
+    // is false then, or when the bound came first.
+    bool conflictDecided = false;
+    std::vector<int> conflict;
 };
-Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits = {});
+enum class ConflictAsked { kAlways, kWhereNoSuspect };
+Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits = {},
+                           ConflictAsked asked = ConflictAsked::kAlways);
 
 }  // namespace ana::exact

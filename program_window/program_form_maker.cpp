@@ -62,7 +62,9 @@ void ProgramForm::verdictDecided(unsigned run, int solutions) {
                 limits.seconds = kQuestionSeconds;
                 limits.stop = &stop;
                 if (solutions == 0) {
-                    E::Conflict conflict = E::conflictingGivens(puzzle, limits);
+                    // The conflict is marked only where no given is a suspect.
+                    E::Conflict conflict =
+                        E::conflictingGivens(puzzle, limits, E::ConflictAsked::kWhereNoSuspect);
                     if (stop) return;
                     m_mailbox->post([this, run, conflict = std::move(conflict)] {
                         if (run != m_exactRun) return;
@@ -207,6 +209,8 @@ void ProgramForm::showMaker() {
                 text += "（うち" + count(marks.uniqueSuspects.size()) + "つを消すと唯一解）";
             }
             add(text);
+        } else if (!m.conflict->conflictDecided) {
+            add("矛盾の調べは時間切れ");
         } else if (!m.conflict->conflict.empty()) {
             marks.conflict = m.conflict->conflict;
             add("矛盾する数字の組 " + count(marks.conflict.size()));

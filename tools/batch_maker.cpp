@@ -89,7 +89,12 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
                 out << (i ? ",[" : "[") << position(c.suspects[i].cell, side) << ","
                     << c.suspects[i].solutions << "]";
             }
-            out << "],\"conflict\":" << positions(c.conflict, side);
+            out << "],\"conflict\":";
+            if (c.conflictDecided) {
+                out << positions(c.conflict, side);
+            } else {
+                out << "null";
+            }
         } else {
             out << ",\"suspects\":null,\"conflict\":null";
         }

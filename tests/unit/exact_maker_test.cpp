@@ -117,6 +117,7 @@ void expectConflict(const Puzzle& p, const testing::Census& c, int cap) {
     limits.cap = cap;
     const exact::Conflict k = exact::conflictingGivens(p, limits);
     ASSERT_TRUE(k.decided);
+    ASSERT_TRUE(k.conflictDecided);
     EXPECT_EQ(k.solutions, std::min<long>(c.count, 2));
     if (c.count > 0) {
         EXPECT_TRUE(k.suspects.empty() && k.conflict.empty());
@@ -128,6 +129,11 @@ void expectConflict(const Puzzle& p, const testing::Census& c, int cap) {
         if (without1 > 0) suspects.push_back({g, static_cast<int>(std::min<long>(without1, cap))});
     }
     EXPECT_EQ(k.suspects, suspects);
+    // Where the suspects say enough, the window asks for no conflict.
+    const exact::Conflict brief =
+        exact::conflictingGivens(p, limits, exact::ConflictAsked::kWhereNoSuspect);
+    EXPECT_EQ(brief.suspects, suspects);
+    EXPECT_TRUE(brief.conflictDecided || !suspects.empty());
     EXPECT_EQ(countOf(onlyGivens(p, k.conflict)), 0);
     for (int g : k.conflict) {
         EXPECT_NE(p.givens[static_cast<std::size_t>(g)], 0);
