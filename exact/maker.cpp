@@ -191,6 +191,9 @@ Differ differingCells(const Puzzle& puzzle, const MakerLimits& limits) {
     }
     std::vector<int> first = readSolution(s.s, s.e);
     s.block(first);
+    // Each solution found settles every cell where it differs from the first: the solver
+    // is steered away from the first's values, so that one finds many.
+    for (int c : s.e.open) s.s.phase(-s.e.var(c, first[static_cast<std::size_t>(c)]));
     a = s.solve({});
     if (a == Answer::kUnknown) return out;
     if (a == Answer::kNone) {
