@@ -299,12 +299,12 @@ Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits, const 
     std::size_t share = std::max<std::size_t>(1, cells.size() / 2);
     while (!cells.empty()) {
         share = std::min(share, cells.size());
-        const std::vector<int> out1(cells.begin(),
-                                    cells.begin() + static_cast<std::ptrdiff_t>(share));
+        const std::vector<int> leftOut(cells.begin(),
+                                       cells.begin() + static_cast<std::ptrdiff_t>(share));
         std::vector<int> kept = needed;
         kept.insert(kept.end(), cells.begin() + static_cast<std::ptrdiff_t>(share), cells.end());
         // Any other solution without them differs from the one mended towards in one of them.
-        for (int c : out1) s.s.constrain(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
+        for (int c : leftOut) s.s.constrain(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
         s.s.constrain(0);
         a = s.solve(placed(kept));
         if (a == Answer::kUnknown) return out;
