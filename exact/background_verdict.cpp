@@ -6,18 +6,12 @@
 namespace ana::exact {
 
 void BackgroundVerdict::start(Puzzle puzzle, Limits limits, Done done) {
-    stop();
-    m_stop = false;
-    limits.stop = &m_stop;
-    m_thread = std::thread([this, puzzle = std::move(puzzle), limits, done = std::move(done)] {
+    m_job.start([puzzle = std::move(puzzle), limits,
+                 done = std::move(done)](const std::atomic<bool>& stop) mutable {
+        limits.stop = &stop;
         const Verdict v = solve(puzzle, limits);
-        if (!m_stop) done(v);
+        if (!stop) done(v);
     });
-}
-
-void BackgroundVerdict::stop() {
-    m_stop = true;
-    if (m_thread.joinable()) m_thread.join();
 }
 
 std::string verdictLine(const Verdict& v) {

@@ -3,11 +3,10 @@
 // puzzle as the analyse button took it up, stopped at once by the abort, a load, the next
 // start or the window's close. And the one line a window shows of it.
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
+#include "core/background_job.h"
 #include "exact/exact_verdict.h"
 
 namespace ana::exact {
@@ -18,19 +17,13 @@ class BackgroundVerdict {
     // a stop.
     using Done = std::function<void(const Verdict&)>;
 
-    BackgroundVerdict() = default;
-    BackgroundVerdict(const BackgroundVerdict&) = delete;
-    BackgroundVerdict& operator=(const BackgroundVerdict&) = delete;
-    ~BackgroundVerdict() { stop(); }
-
     // Stops the verdict before, if any, then starts this one.
     void start(Puzzle puzzle, Limits limits, Done done);
     // Stops the verdict now and waits for its thread.
-    void stop();
+    void stop() { m_job.stop(); }
 
   private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    BackgroundJob m_job;
 };
 
 // "唯一解です（0.3秒）", "解がありません（0.1秒）", "解が2つ以上あります（0.4秒）", or

@@ -7,18 +7,19 @@
 // controls and what its buttons do besides.
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/background_job.h"
 #include "core/program.h"
 #include "exact/background_verdict.h"
 #include "exact/maker.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/mailbox.h"
-#include "program_window/background_job.h"
 #include "program_window/maker_view.h"
 #include "program_window/program_worker.h"
 
@@ -134,6 +135,8 @@ class ProgramForm : public platform::Form {
     void forgetMaker();
     void stopMaker();
     void showMaker();
+    struct Maker;
+    void reportMaker(unsigned run, std::function<void(Maker&)> take);
 
     ana::Program& m_program;
     platform::Dialogs& m_dialogs;
@@ -167,7 +170,7 @@ class ProgramForm : public platform::Form {
         std::string note;      // what the last press did, when its marks do not say
     };
     Maker m_maker;
-    BackgroundJob m_makerJob;
+    ana::BackgroundJob m_makerJob;
     MakerOverlay* m_overlay;
 };
 

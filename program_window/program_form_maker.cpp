@@ -66,36 +66,40 @@ void ProgramForm::verdictDecided(unsigned run, int solutions) {
                     E::Conflict conflict =
                         E::conflictingGivens(puzzle, limits, E::ConflictAsked::kWhereNoSuspect);
                     if (stop) return;
-                    m_mailbox->post([this, run, conflict = std::move(conflict)] {
-                        if (run != m_exactRun) return;
-                        m_maker.conflict = conflict;
-                        m_maker.working = false;
-                        showMaker();
+                    reportMaker(run, [conflict = std::move(conflict)](Maker& m) {
+                        m.conflict = conflict;
+                        m.working = false;
                     });
                     return;
                 }
                 const E::Differ differ = E::differingCells(puzzle, limits);
                 if (stop) return;
                 const bool several = differ.decided && differ.solutions >= 2;
-                m_mailbox->post([this, run, differ, several] {
-                    if (run != m_exactRun) return;
-                    m_maker.differ = differ;
-                    m_maker.working = several;
-                    showMaker();
+                reportMaker(run, [differ, several](Maker& m) {
+                    m.differ = differ;
+                    m.working = several;
                 });
                 if (!several) return;
                 limits.seconds = kSuggestionSeconds;
                 E::Suggestion suggestion = E::suggestGivens(puzzle, limits, &differ);
                 if (stop) return;
-                m_mailbox->post([this, run, suggestion = std::move(suggestion)] {
-                    if (run != m_exactRun) return;
-                    m_maker.suggestion = suggestion;
-                    m_maker.working = false;
-                    showMaker();
+                reportMaker(run, [suggestion = std::move(suggestion)](Maker& m) {
+                    m.suggestion = suggestion;
+                    m.working = false;
                 });
             });
     }
     showMaker();
+}
+
+// From the maker's thread: the answer goes into m_maker on the window's thread, unless a
+// later verdict has taken the window since.
+void ProgramForm::reportMaker(unsigned run, std::function<void(Maker&)> take) {
+    m_mailbox->post([this, run, take = std::move(take)] {
+        if (run != m_exactRun) return;
+        take(m_maker);
+        showMaker();
+    });
 }
 
 void ProgramForm::forgetMaker() {
@@ -161,11 +165,9 @@ void ProgramForm::redundantClicked() {
         limits.stop = &stop;
         E::Redundant redundant = E::redundantGivens(puzzle, limits);
         if (stop) return;
-        m_mailbox->post([this, run, redundant = std::move(redundant)] {
-            if (run != m_exactRun) return;
-            m_maker.redundant = redundant;
-            m_maker.working = false;
-            showMaker();
+        reportMaker(run, [redundant = std::move(redundant)](Maker& m) {
+            m.redundant = redundant;
+            m.working = false;
         });
     });
     showMaker();

@@ -40,6 +40,17 @@ ana::exact::MakerLimits makerLimits(const Options& o, const Deadline& deadline) 
     return limits;
 }
 
+// [[row,column,n],...]: each item's cell with a number of its own.
+template <class Item>
+std::string numbered(const std::vector<Item>& items, int side, int Item::*number) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += (i ? ",[" : "[") + position(items[i].cell, side) + "," +
+               std::to_string(items[i].*number) + "]";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verdict& v,
@@ -64,12 +75,7 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
             ana::exact::suggestGivens(puzzle, makerLimits(o, deadline), d.decided ? &d : nullptr);
         out << ",\"suggest\":";
         if (s.decided) {
-            out << "[";
-            for (std::size_t i = 0; i < s.placements.size(); ++i) {
-                out << (i ? ",[" : "[") << position(s.placements[i].cell, side) << ","
-                    << s.placements[i].value << "]";
-            }
-            out << "]";
+            out << numbered(s.placements, side, &ana::exact::Placement::value);
         } else {
             out << "null";
         }
@@ -84,12 +90,8 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
         const ana::exact::Conflict c =
             ana::exact::conflictingGivens(puzzle, makerLimits(o, deadline));
         if (c.decided) {
-            out << ",\"suspects\":[";
-            for (std::size_t i = 0; i < c.suspects.size(); ++i) {
-                out << (i ? ",[" : "[") << position(c.suspects[i].cell, side) << ","
-                    << c.suspects[i].solutions << "]";
-            }
-            out << "],\"conflict\":";
+            out << ",\"suspects\":" << numbered(c.suspects, side, &ana::exact::Suspect::solutions)
+                << ",\"conflict\":";
             if (c.conflictDecided) {
                 out << positions(c.conflict, side);
             } else {

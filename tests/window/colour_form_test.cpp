@@ -198,7 +198,8 @@ void ColourFormTest::placeAndControls() {
         TForm1 form(program, c.table, dialogs);
         QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
-        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
+        QCOMPARE(form.size(),
+                 c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
         QCOMPARE(form.control("Image1")->geometry(), c.image);
         QCOMPARE(form.control("GroupBox1") != nullptr, c.groupBox);
         auto* radio = form.control<QRadioButton>("RadioButton1");
@@ -294,28 +295,28 @@ void ColourFormTest::overwriteOptionsDecideWhatAClickKeeps() {
         {false, false, 7, 2, 7, 2},
     };
     for (const bool byKey : {false, true}) {
-    for (const Case& c : cases) {
-        Window<ana::Colour9> w;
-        w.pickValue(7);
-        w.pickColour(2);
-        w.clickCell(4, 6);
-        w.box(3)->setChecked(c.background);
-        w.box(4)->setChecked(c.number);
-        if (byKey) {
-            w.pickColour(5);
-            QTest::keyClicks(&w.form, QStringLiteral("3"));
-        } else {
-            w.pickValue(3);
-            w.pickColour(5);
+        for (const Case& c : cases) {
+            Window<ana::Colour9> w;
+            w.pickValue(7);
+            w.pickColour(2);
             w.clickCell(4, 6);
+            w.box(3)->setChecked(c.background);
+            w.box(4)->setChecked(c.number);
+            if (byKey) {
+                w.pickColour(5);
+                QTest::keyClicks(&w.form, QStringLiteral("3"));
+            } else {
+                w.pickValue(3);
+                w.pickColour(5);
+                w.clickCell(4, 6);
+            }
+            QCOMPARE(w.value(4, 6), int16_t(c.cellValue));
+            QCOMPARE(w.colourAt(4, 6), int16_t(c.cellColour));
+            QCOMPARE(w.model().selectedValue, int16_t(c.selectedValue));
+            QCOMPARE(w.model().selectedColour, c.selectedColour);
+            QCOMPARE(w.label(1), QStringLiteral("書き込みあり"));
+            QCOMPARE(w.label(5 + c.cellColour), QStringLiteral("1"));
         }
-        QCOMPARE(w.value(4, 6), int16_t(c.cellValue));
-        QCOMPARE(w.colourAt(4, 6), int16_t(c.cellColour));
-        QCOMPARE(w.model().selectedValue, int16_t(c.selectedValue));
-        QCOMPARE(w.model().selectedColour, c.selectedColour);
-        QCOMPARE(w.label(1), QStringLiteral("書き込みあり"));
-        QCOMPARE(w.label(5 + c.cellColour), QStringLiteral("1"));
-    }
     }
 }
 

@@ -20,8 +20,10 @@ using classic::TForm1;
 namespace {
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-    while (m.abortFlag == ana::Abort::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&,
+                               const ana::SharedText&) {
+    while (m.abortFlag == ana::Abort::None)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = ana::Abort::None;
     m.runningFlag = 0;
     return {};
@@ -66,7 +68,8 @@ void Form1Test::window() {
     QCOMPARE(form.windowTitle(), QStringLiteral("数独解析ソフト「ぬえら」 ver. 1.16"));
     QCOMPARE(form.pos(), QPoint(91, 48));
     // the file line's strip and the maker's strip below
-    QCOMPARE(form.size(), QSize(663, 477 + program_window::kFileStrip + program_window::kMakerStrip));
+    QCOMPARE(form.size(),
+             QSize(663, 477 + program_window::kFileStrip + program_window::kMakerStrip));
     QCOMPARE(form.font().family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(form.font().pixelSize(), 12);
 }
@@ -198,12 +201,13 @@ void Form1Test::displayRefusedDuringARun() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     std::atomic<bool> released{false};
-    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-        m.abortFlag = ana::Abort::None;
-        m.runningFlag = 0;
-        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return ana::RunResult{};
-    });
+    ana::classic::ClassicProgram program(
+        model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+            m.abortFlag = ana::Abort::None;
+            m.runningFlag = 0;
+            while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return ana::RunResult{};
+        });
     TForm1 form(program, dialogs);
     model.at(1, 1, model.entrySlot) = 5;
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
@@ -224,7 +228,8 @@ void Form1Test::displayRedrawsTheLayers() {
     model.at(1, 1, model.entrySlot) = 5;
     // A leftover drawing in a cell that the white-out must erase.
     form.canvas().setFontColour(ana::colour::kRed);
-    form.canvas().textOut(ana::classic::ClassicDrawing::cellX(2), ana::classic::ClassicDrawing::cellY(2), "7");
+    form.canvas().textOut(ana::classic::ClassicDrawing::cellX(2),
+                          ana::classic::ClassicDrawing::cellY(2), "7");
     QTest::mouseClick(form.control("Button4"), Qt::LeftButton);
     const QImage after = form.surface().snapshot();
     const QRect cell11(27, 23, 31, 33), cell22(67, 63, 31, 33);
@@ -244,13 +249,14 @@ void Form1Test::runThatEndsAtOnceLeavesTheButtonsWorking() {
     platform::ScriptedDialogs dialogs;
     std::atomic<int> runningSeen{-1};
     std::string limitSeen;
-    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText& t) {
-        runningSeen = m.runningFlag.load();
-        limitSeen = t.get();
-        m.abortFlag = ana::Abort::None;
-        m.runningFlag = 0;
-        return ana::RunResult{};
-    });
+    ana::classic::ClassicProgram program(
+        model, [&](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText& t) {
+            runningSeen = m.runningFlag.load();
+            limitSeen = t.get();
+            m.abortFlag = ana::Abort::None;
+            m.runningFlag = 0;
+            return ana::RunResult{};
+        });
     TForm1 form(program, dialogs);
     form.control<QLineEdit>("Edit1")->setText("300");
     model.tentativeFlag = 1;
@@ -273,10 +279,11 @@ void Form1Test::secondPressDuringARunStartsNothing() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
     std::atomic<int> runs{0};
-    ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
-                    ++runs;
-                    return runUntilAborted(m, c, t);
-                });
+    ana::classic::ClassicProgram program(
+        model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
+            ++runs;
+            return runUntilAborted(m, c, t);
+        });
     TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     const double firstStart = model.startTime;
@@ -293,13 +300,14 @@ void Form1Test::secondPressDuringARunStartsNothing() {
 void Form1Test::runErrorShownInAMessage() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-        m.abortFlag = ana::Abort::None;
-        m.runningFlag = 0;
-        ana::RunResult report;
-        report.error = "/nowhere/x.txt: Permission denied";
-        return report;
-    });
+    ana::classic::ClassicProgram program(
+        model, [](ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
+            m.abortFlag = ana::Abort::None;
+            m.runningFlag = 0;
+            ana::RunResult report;
+            report.error = "/nowhere/x.txt: Permission denied";
+            return report;
+        });
     TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     form.waitForRun();
@@ -341,14 +349,15 @@ void Form1Test::badLimitIsSaidWholeInsideTheWindow() {
 void Form1Test::workerLabelsReachTheWindow() {
     ana::classic::ClassicModel model;
     platform::ScriptedDialogs dialogs;
-    ana::classic::ClassicProgram program(model, [](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText&) {
-        c.setLabel(2, "ばっど");
-        c.setLabel(2, "かんぺき");
-        c.setLabel(4, "多数解の為打ち切り");
-        m.abortFlag = ana::Abort::None;
-        m.runningFlag = 0;
-        return ana::RunResult{};
-    });
+    ana::classic::ClassicProgram program(
+        model, [](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText&) {
+            c.setLabel(2, "ばっど");
+            c.setLabel(2, "かんぺき");
+            c.setLabel(4, "多数解の為打ち切り");
+            m.abortFlag = ana::Abort::None;
+            m.runningFlag = 0;
+            return ana::RunResult{};
+        });
     TForm1 form(program, dialogs);
     QTest::mouseClick(form.control("Button1"), Qt::LeftButton);
     form.waitForRun();
@@ -361,11 +370,12 @@ void Form1Test::closingDuringARunAbortsAndWaits() {
     platform::ScriptedDialogs dialogs;
     std::atomic<bool> ended{false};
     {
-        ana::classic::ClassicProgram program(model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
-                        auto r = runUntilAborted(m, c, t);
-                        ended = true;
-                        return r;
-                    });
+        ana::classic::ClassicProgram program(
+            model, [&](ana::classic::ClassicModel& m, ana::Canvas& c, const ana::SharedText& t) {
+                auto r = runUntilAborted(m, c, t);
+                ended = true;
+                return r;
+            });
         TForm1 form(program, dialogs);
         form.show();
         QTest::mouseClick(form.control("Button1"), Qt::LeftButton);

@@ -15,15 +15,15 @@
 #include "../unit/odd_files.h"
 #include "classic/board_input.h"
 #include "classic/board_picture.h"
-#include "classic/requests.h"
-#include "classic/form1.h"
 #include "classic/board_view.h"
+#include "classic/form1.h"
+#include "classic/requests.h"
 #include "classic/result_files.h"
 #include "core/file_io.h"
 #include "platform/dialogs.h"
 
-using classic::TForm1;
 using ana::classic::layout::HitTarget;
+using classic::TForm1;
 
 namespace {
 
@@ -135,8 +135,10 @@ struct Fixture {
 };
 
 // A run that waits for the abort, then ends as every run ends.
-ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&, const ana::SharedText&) {
-    while (m.abortFlag == ana::Abort::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+ana::RunResult runUntilAborted(ana::classic::ClassicModel& m, ana::Canvas&,
+                               const ana::SharedText&) {
+    while (m.abortFlag == ana::Abort::None)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.abortFlag = ana::Abort::None;
     m.runningFlag = 0;
     return {};

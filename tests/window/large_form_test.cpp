@@ -99,7 +99,8 @@ void LargeFormTest::placeAndSize() {
         TForm1 form(program, c.table, dialogs);
         QCOMPARE(form.windowTitle(), QString::fromUtf8(c.table.board->caption));
         QCOMPARE(form.pos(), c.at);
-        QCOMPARE(form.size(), c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
+        QCOMPARE(form.size(),
+                 c.size + QSize(0, program_window::kFileStrip + program_window::kMakerStrip));
         QCOMPARE(form.control("CheckBox1") != nullptr, &c.table == &L::kAna16);
     }
 }
@@ -249,8 +250,7 @@ void LargeFormTest::theRulesHoldWhileASearchLasts() {
     box->click();
     QVERIFY(w.model().diagonalOption);
     QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(w.dialogs.messages[0],
-             std::string(ana::large::text::kRulesChangedAfterLoad));
+    QCOMPARE(w.dialogs.messages[0], std::string(ana::large::text::kRulesChangedAfterLoad));
     QVERIFY(!w.model().resumable);
     w.analyse();
     QTRY_VERIFY(box->isEnabled());
@@ -258,7 +258,7 @@ void LargeFormTest::theRulesHoldWhileASearchLasts() {
     QVERIFY2(saved.find("/Break-") == std::string::npos && saved.find(".txt") != std::string::npos,
              saved.c_str());
     QVERIFY(ana::fileExists(breakFile));  // the file of the old rules is left as it was
-    box->click();  // nothing loaded to drop now: no word
+    box->click();                         // nothing loaded to drop now: no word
     QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
 }
 

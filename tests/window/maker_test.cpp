@@ -17,29 +17,20 @@
 #include <thread>
 
 #include "apps/windows.h"
-#include "held_run.h"
 #include "platform/dialogs.h"
 #include "programs/registry.h"
+#include "window_fixtures.h"
 
 namespace {
 
 using window_test::HeldRun;
+using window_test::Opened;
 
 namespace E = ana::exact;
 
-struct Opened {
-    explicit Opened(const char* name) : record(*ana::findProgram(name)) {
-        program = record.make(root, root + "/" + record.saveFolder());
-        form = openWindow(record, *program, dialogs);
-        form->show();
-    }
-    QLabel* line(const char* name) const { return form->control<QLabel>(name); }
-    QTemporaryDir dir;
-    const std::string root = dir.path().toStdString();
-    const ana::ProgramRecord& record;
-    std::unique_ptr<ana::Program> program;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<program_window::ProgramForm> form;
+// Shown, as the user sees it, so the keys reach a window on screen.
+struct Shown : Opened {
+    explicit Shown(const char* name) : Opened(name) { form->show(); }
 };
 
 // A puzzle text: written out, or the puzzle field of a line of a tests/data set (large
@@ -104,7 +95,7 @@ class MakerTest : public QObject {
     void severalSolutionsMarkWhereTheyDifferAndTheProposalsMakeItUnique() {
         QFETCH(int, index);
         const Case& c = kCases[index];
-        Opened w(c.program);
+        Shown w(c.program);
         HeldRun held(*w.program);
         const E::Puzzle puzzle = pasteAndAnalyse(w, puzzleText(c.set, c.several));
         const E::Differ differ = E::differingCells(puzzle);
@@ -146,7 +137,7 @@ class MakerTest : public QObject {
     void noSolutionMarksTheSuspectsUntilTheNextEditOrLoad() {
         QFETCH(int, index);
         const Case& c = kCases[index];
-        Opened w(c.program);
+        Shown w(c.program);
         const E::Puzzle puzzle = pasteAndAnalyse(w, puzzleText(c.set, c.none));
         const E::Conflict conflict = E::conflictingGivens(puzzle);
         QVERIFY(conflict.decided && conflict.solutions == 0 && !conflict.suspects.empty());
@@ -184,7 +175,7 @@ class MakerTest : public QObject {
     // Where every single given leaves the puzzle without a solution, a smallest clash is
     // marked instead: here two in row 1 and two in row 9, each pair a clash alone.
     void noSuspectMarksAMinimalConflict() {
-        Opened w("ana9x9");
+        Shown w("ana9x9");
         pasteAndAnalyse(w, "11" + std::string(77, '.') + "22");
         QTRY_COMPARE(w.line("MakerLine")->text(), QStringLiteral("矛盾する数字の組 2"));
         const auto& conflict = w.form->makerMarks().conflict;
@@ -195,7 +186,7 @@ class MakerTest : public QObject {
 
     // On request only, and for a unique puzzle only.
     void aUniquePuzzleNamesTheGivensItDoesNotNeed() {
-        Opened w("ana9x9");
+        Shown w("ana9x9");
         QTest::keyClick(w.form.get(), Qt::Key_F7);
         QCOMPARE(w.line("MakerLine")->text(), QStringLiteral("不要な数字は唯一解の問題で探せます"));
         const E::Puzzle puzzle = pasteAndAnalyse(w, kUnique9.toStdString());

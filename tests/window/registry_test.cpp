@@ -22,28 +22,15 @@
 #include "core/alphabet.h"
 #include "core/file_io.h"
 #include "core/verdict_labels.h"
-#include "held_run.h"
 #include "large/large_variant.h"
 #include "platform/dialogs.h"
 #include "tools/batch.h"
+#include "window_fixtures.h"
 
 namespace {
 
 using window_test::HeldRun;
-
-// A program's window over a save folder of its own, as the program starts it.
-struct Opened {
-    explicit Opened(const char* name) : record(*ana::findProgram(name)) {
-        program = record.make(root, root + "/" + record.saveFolder());
-        form = openWindow(record, *program, dialogs);
-    }
-    QTemporaryDir dir;
-    const std::string root = dir.path().toStdString();
-    const ana::ProgramRecord& record;
-    std::unique_ptr<ana::Program> program;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<program_window::ProgramForm> form;
-};
+using window_test::Opened;
 
 }  // namespace
 

@@ -1,16 +1,17 @@
 #pragma once
-// One piece of work on a thread of its own, as the exact verdict has: the window's thread
-// never waits for it, except to stop it, which the work sees at its next look at the flag.
+// One piece of work on a thread of its own (the exact verdict beside a run, the maker's
+// questions): whoever started it never waits for it, except to stop it, which the work
+// sees at its next look at the flag.
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
-namespace program_window {
+namespace ana {
 
 class BackgroundJob {
   public:
-    // On the job's thread; it reports through a mailbox, and not once stop is set.
+    // On the job's thread; it reports nothing once stop is set.
     using Work = std::function<void(const std::atomic<bool>& stop)>;
 
     BackgroundJob() = default;
@@ -35,4 +36,4 @@ class BackgroundJob {
     std::thread m_thread;
 };
 
-}  // namespace program_window
+}  // namespace ana

@@ -1,15 +1,37 @@
 #pragma once
-// A program whose runs wait at their first check until released: what a window test does
+// What the window tests share: a program's window over a save folder of its own, and a
+// program whose runs wait at their first check until released, so that what a test does
 // meanwhile meets a run, whatever the machine's speed.
 
+#include <QLabel>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
+#include "apps/windows.h"
 #include "core/program.h"
+#include "platform/dialogs.h"
+#include "programs/registry.h"
 
 namespace window_test {
+
+// A program's window over a save folder of its own, as the program starts it.
+struct Opened {
+    explicit Opened(const char* name) : record(*ana::findProgram(name)) {
+        program = record.make(root, root + "/" + record.saveFolder());
+        form = openWindow(record, *program, dialogs);
+    }
+    QLabel* line(const char* name) const { return form->control<QLabel>(name); }
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const ana::ProgramRecord& record;
+    std::unique_ptr<ana::Program> program;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<program_window::ProgramForm> form;
+};
 
 // A program's runs wait at their first check until released, so that what the test does
 // meanwhile meets a run whatever the machine's speed. Released when it goes: declared
