@@ -457,6 +457,7 @@ ana::exact::Puzzle withAWrongGiven(ana::exact::Puzzle p) {
 void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& lines) {
     Column differ, suggest, suspected, conflict;
     long placements = 0, suggested = 0, suspects = 0, conflictGivens = 0, conflicts = 0;
+    long minimalSuggestions = 0, minimalConflicts = 0;  // not cut short by the bound
     for (const Line& line : lines) {
         ana::exact::Puzzle p = puzzleOf(s, line.givens);
         auto start = Clock::now();
@@ -485,6 +486,7 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
             }
             placements += static_cast<long>(mend.placements.size());
             ++suggested;
+            minimalSuggestions += mend.minimal;
             if (ana::exact::solve(p, count).solutions != 1) {
                 std::fprintf(stderr, "%s: the suggestion leaves more than one solution\n",
                              name.c_str());
@@ -524,11 +526,13 @@ void makerRow(const std::string& name, const Shape& s, const std::vector<Line>& 
         suspects += static_cast<long>(k.suspects.size());
         conflictGivens += static_cast<long>(k.conflict.size());
         ++conflicts;
+        minimalConflicts += k.conflictMinimal;
     }
     auto mean = [](long total, long of) { return of == 0 ? 0.0 : static_cast<double>(total) / of; };
-    std::printf("| %s | %zu | %s | %s | %.1f | %s | %s | %.1f | %.1f |\n", name.c_str(),
-                lines.size(), pair(differ, 0).c_str(), pair(suggest, 0).c_str(),
-                mean(placements, suggested), pair(suspected, 0).c_str(), pair(conflict, 0).c_str(),
+    std::printf("| %s | %zu | %s | %s | %ld of %ld | %.1f | %s | %s | %ld of %ld | %.1f | %.1f |\n",
+                name.c_str(), lines.size(), pair(differ, 0).c_str(), pair(suggest, 0).c_str(),
+                minimalSuggestions, suggested, mean(placements, suggested),
+                pair(suspected, 0).c_str(), pair(conflict, 0).c_str(), minimalConflicts, conflicts,
                 mean(suspects, conflicts), mean(conflictGivens, conflicts));
     std::fflush(stdout);
 }
@@ -641,10 +645,10 @@ int main(int argc, char** argv) {
             for (Line& l : sixteen)
                 *std::find_if(l.givens.begin(), l.givens.end(), [](int v) { return v != 0; }) = 0;
             std::printf(
-                "| set | puzzles | differing cells: median / worst | suggestion | placements, "
-                "mean | suspects | suspects and conflict | suspects, mean | conflict givens, mean "
-                "|\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
+                "| set | puzzles | differing cells: median / worst | suggestion | minimal "
+                "suggestions | placements, mean | suspects | suspects and conflict | minimal "
+                "conflicts | suspects, mean | conflict givens, mean |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n");
             if (chosen("9x9, 16 givens")) makerRow("9x9, 16 givens", classic, sixteen);
             for (std::size_t k = 0; k < std::size(kShapes); ++k) {
                 for (std::size_t i = 0; i < 3; ++i) {

@@ -290,6 +290,7 @@ Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits, const 
     // as more go. Leaving out also drops every placement the solver did not use to show it.
     std::vector<int> needed;
     std::size_t share = std::max<std::size_t>(1, cells.size() / 2);
+    out.minimal = true;
     while (!cells.empty()) {
         share = std::min(share, cells.size());
         const std::vector<int> leftOut(cells.begin(),
@@ -300,7 +301,13 @@ Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits, const 
         for (int c : leftOut) s.s.constrain(-s.e.var(c, solution[static_cast<std::size_t>(c)]));
         s.s.constrain(0);
         a = s.solve(placed(kept));
-        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kUnknown) {
+            // The bound came first: what is left still makes the puzzle unique, and the
+            // maker is better served by it than by nothing.
+            needed.insert(needed.end(), cells.begin(), cells.end());
+            out.minimal = false;
+            break;
+        }
         if (a == Answer::kSolution) {
             if (share == 1) {
                 needed.push_back(cells.front());
@@ -355,7 +362,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
     if (s.e.status == Encoding::Status::kMalformed) return out;
     if (s.e.status == Encoding::Status::kNoSolution) {
         // The board has no solution whatever its givens.
-        out.decided = out.conflictDecided = true;
+        out.decided = out.conflictDecided = out.conflictMinimal = true;
         return out;
     }
     if (!s.usable()) return out;
@@ -389,7 +396,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
             if (found < 0) return out;
             if (found > 0) out.suspects.push_back({g.cells[impossible.front()], found});
         }
-        out.decided = out.conflictDecided = true;
+        out.decided = out.conflictDecided = out.conflictMinimal = true;
         return out;
     }
 
@@ -400,7 +407,7 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
         const int found = s.count(g.assumptions(all), 2);
         if (found < 0) return out;
         out.solutions = found;
-        out.decided = out.conflictDecided = true;
+        out.decided = out.conflictDecided = out.conflictMinimal = true;
         return out;
     }
     // The givens the solver used to show there is none; the smallest such set seen is
@@ -469,15 +476,36 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
         // solution are where the conflict is looked for, as it is a smaller set than what
         // the givens settle needs.
         a = s.solve(g.assumptions(all));
-        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kUnknown) {
+            if (limits.stop != nullptr && *limits.stop) return out;
+            // The solver may take minutes over a set of cells that must hold more values
+            // than it has (a matching sees it at once): the givens what they settle still
+            // needs are a conflict, though it is not known that each of them is needed.
+            for (std::size_t k = 0; k < n; ++k) {
+                if (needed[k]) continue;
+                std::vector<char> kept = core;
+                kept[k] = 0;
+                if (settledNone(kept)) core = kept;
+            }
+            for (std::size_t k = 0; k < n; ++k) {
+                if (core[k]) out.conflict.push_back(g.cells[k]);
+            }
+            out.conflictDecided = true;
+            return out;
+        }
         core = usedGivens(all);
     }
+    out.conflictMinimal = true;
     for (std::size_t k = 0; k < n; ++k) {
         if (!core[k] || needed[k]) continue;
         std::vector<char> kept = core;
         kept[k] = 0;
         a = s.solve(g.breaking(core, k));
-        if (a == Answer::kUnknown) return out;
+        if (a == Answer::kUnknown) {
+            // The bound came first: the givens left have no solution together still.
+            out.conflictMinimal = false;
+            break;
+        }
         if (a == Answer::kSolution) {
             needed[k] = 1;
         } else if (s.s.failed(-g.lits[k])) {

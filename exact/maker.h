@@ -39,15 +39,18 @@ Differ differingCells(const Puzzle& puzzle, const MakerLimits& limits = {});
 
 // How to mend a puzzle with several solutions: placements of the values of one solution
 // (solution) on open cells that together make the puzzle unique, none of which can be left
-// out. Empty placements for a unique puzzle; not decided for one with no solution. Only the
-// cells where solutions differ can take a placement that helps, and the cells fixed in every
-// solution, given to the solver as givens, spare it most of each proof: known, where the
-// caller found the puzzle's differing cells already, saves finding them again.
+// out unless the bound came first (minimal). Empty placements for a unique puzzle; not decided for
+// one with no solution. Only the cells where solutions differ can take a placement that helps, and
+// the cells fixed in every solution, given to the solver as givens, spare it most of each proof:
+// known, where the caller found the puzzle's differing cells already, saves finding them again.
 struct Suggestion {
     bool decided = false;
     int solutions = 0;                  // of the puzzle as it is: 0, 1 or 2 (two or more)
     std::vector<Placement> placements;  // ascending by cell
     std::vector<int> solution;          // the puzzle's solution the placements come from
+    // None of the placements can be left out. False when the bound came while they were
+    // being left out: they still make the puzzle unique, but some may not be needed.
+    bool minimal = false;
 };
 Suggestion suggestGivens(const Puzzle& puzzle, const MakerLimits& limits = {},
                          const Differ* known = nullptr);
@@ -76,9 +79,12 @@ struct Conflict {
     // without a solution), ascending; a given outside its allowed values or with none left
     // stands alone here. Every suspect is in it. Where the suspects say enough it may not
     // be asked for, and a large one takes a call for each of its givens: conflictDecided
-    // is false then, or when the bound came first.
+    // is false then, or when the bound came before any set without a solution was known.
     bool conflictDecided = false;
     std::vector<int> conflict;
+    // Each of the conflict's givens is needed. False when the bound came while givens were
+    // being left out: the conflict still has no solution, but may hold more than it needs.
+    bool conflictMinimal = false;
 };
 enum class ConflictAsked { kAlways, kWhereNoSuspect };
 Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits = {},

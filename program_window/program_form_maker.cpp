@@ -192,7 +192,9 @@ void ProgramForm::showMaker() {
         }
         if (m.suggestion && m.suggestion->decided && !m.suggestion->placements.empty()) {
             marks.proposals = m.suggestion->placements;
-            add(ana::phrase(ANA_TEXT("提案 %1"), {count(marks.proposals.size())}));
+            add(ana::phrase(m.suggestion->minimal ? ANA_TEXT("提案 %1")
+                                                  : ANA_TEXT("提案 %1（最小かは時間切れ）"),
+                            {count(marks.proposals.size())}));
         } else if (m.suggestion) {
             add(ana::translated(ANA_TEXT("提案は時間切れ")));
         } else if (m.working) {
@@ -216,7 +218,10 @@ void ProgramForm::showMaker() {
             add(ana::translated(ANA_TEXT("矛盾の調べは時間切れ")));
         } else if (!m.conflict->conflict.empty()) {
             marks.conflict = m.conflict->conflict;
-            add(ana::phrase(ANA_TEXT("矛盾する数字の組 %1"), {count(marks.conflict.size())}));
+            add(ana::phrase(m.conflict->conflictMinimal
+                                ? ANA_TEXT("矛盾する数字の組 %1")
+                                : ANA_TEXT("矛盾する数字の組 %1（最小かは時間切れ）"),
+                            {count(marks.conflict.size())}));
         } else {
             add(ana::translated(ANA_TEXT("数字を消しても解はありません")));
         }

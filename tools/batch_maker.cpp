@@ -76,6 +76,8 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
         out << ",\"suggest\":";
         if (s.decided) {
             out << numbered(s.placements, side, &ana::exact::Placement::value);
+            // Only where the bound cut the leaving out short, so lines stay as they were.
+            if (!s.minimal) out << ",\"suggest_minimal\":false";
         } else {
             out << "null";
         }
@@ -94,6 +96,7 @@ std::string makerFields(const ana::exact::Puzzle& puzzle, const ana::exact::Verd
                 << ",\"conflict\":";
             if (c.conflictDecided) {
                 out << positions(c.conflict, side);
+                if (!c.conflictMinimal) out << ",\"conflict_minimal\":false";
             } else {
                 out << "null";
             }

@@ -843,6 +843,10 @@
         <source></source>
         <translation>Proposals %1</translation>
     </message>
+    <message id="提案 %1（最小かは時間切れ）">
+        <source></source>
+        <translation>Proposals %1 (not all checked as needed: timed out)</translation>
+    </message>
     <message id="提案は時間切れ">
         <source></source>
         <translation>Proposals timed out</translation>
@@ -866,6 +870,10 @@
     <message id="矛盾の調べは時間切れ">
         <source></source>
         <translation>Conflicts timed out</translation>
+    </message>
+    <message id="矛盾する数字の組 %1（最小かは時間切れ）">
+        <source></source>
+        <translation>Conflicting %1 (not all checked as needed: timed out)</translation>
     </message>
     <message id="矛盾する数字の組 %1">
         <source></source>

@@ -976,15 +976,23 @@ TEST(Anabatch, ConflictListsTheSuspectsAndGivensThatCannotStandTogether) {
     }
 }
 
-// A question the time bound cuts short is undecided: null, never a partial answer. An
-// empty 25x25 board takes the suggestion far past the second --max-seconds leaves it.
-TEST(Anabatch, AMakerQuestionPastTheBoundIsNull) {
+// A question the time bound cuts short is null, unless what it has found by then answers
+// it in part: an empty 25x25 board takes the suggestion seconds past the second
+// --max-seconds leaves it, so it is null, or placements that make the board unique
+// marked as not thinned out to the end, never a suggestion claimed minimal.
+TEST(Anabatch, AMakerQuestionPastTheBoundIsNullOrMarkedCutShort) {
     TempFolder dir;
     const std::string line =
         run("--program ana25 --exact-only --suggest --max-seconds 1 " + writeEmpty25(dir),
             "timeout 30");
     EXPECT_NE(line.find("\"solutions\":2,"), std::string::npos) << line;
-    EXPECT_NE(line.find("\"suggest\":null"), std::string::npos) << line;
+    const std::size_t suggest = line.find("\"suggest\":");
+    ASSERT_NE(suggest, std::string::npos) << line;
+    const std::string_view answer = std::string_view(line).substr(suggest);
+    if (!answer.starts_with("\"suggest\":null")) {
+        EXPECT_TRUE(answer.starts_with("\"suggest\":[[")) << line;
+        EXPECT_NE(line.find("]],\"suggest_minimal\":false,", suggest), std::string::npos) << line;
+    }
     EXPECT_NE(line.find("#exit=0"), std::string::npos) << line;
 }
 

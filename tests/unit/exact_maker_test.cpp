@@ -85,6 +85,7 @@ void expectSuggestion(const Puzzle& p, const testing::Census& c) {
         return;
     }
     ASSERT_TRUE(s.decided);
+    EXPECT_TRUE(s.minimal);
     EXPECT_EQ(s.solutions, std::min<long>(c.count, 2));
     EXPECT_TRUE(isSolutionOf(s.solution, p));
     Puzzle mended = p;
@@ -118,6 +119,7 @@ void expectConflict(const Puzzle& p, const testing::Census& c, int cap) {
     const exact::Conflict k = exact::conflictingGivens(p, limits);
     ASSERT_TRUE(k.decided);
     ASSERT_TRUE(k.conflictDecided);
+    EXPECT_TRUE(k.conflictMinimal);
     EXPECT_EQ(k.solutions, std::min<long>(c.count, 2));
     if (c.count > 0) {
         EXPECT_TRUE(k.suspects.empty() && k.conflict.empty());
@@ -218,6 +220,20 @@ TEST(ExactMaker, APigeonholeHasNoSuspectAtOnce) {
     }
 }
 
+// Asked for a conflict, the solver cannot show within the bound that the pigeonhole's
+// givens have no solution; what they settle can, and the givens it still needs when as
+// many as may go are left out are the conflict, not known to be minimal.
+TEST(ExactMaker, APigeonholesConflictIsWhatItsSettlingNeeds) {
+    const Puzzle p = testing::pigeonholePuzzle(25, 5);
+    MakerLimits limits;
+    limits.seconds = 1;
+    const exact::Conflict k = exact::conflictingGivens(p, limits);
+    ASSERT_TRUE(k.decided && k.conflictDecided);
+    EXPECT_FALSE(k.conflictMinimal);
+    EXPECT_LT(k.conflict.size(), givenCells(p).size());
+    EXPECT_EQ(exact::solve(onlyGivens(p, k.conflict)).solutions, 0);
+}
+
 // A 25x25 puzzle of the benchmark set, mended to one solution by the suggestion, then one
 // given changed to a value no other given of its units holds: that given is a suspect whose
 // removal restores the one solution, and every suspect's removal leaves a solvable puzzle.
@@ -272,6 +288,38 @@ TEST(ExactMaker, AWrongGivenOfALargeUniquePuzzleIsASuspectThatRestoresIt) {
         EXPECT_GT(exact::solve(without(p, s.cell)).solutions, 0) << "suspect " << s.cell;
     }
     EXPECT_EQ(exact::solve(onlyGivens(p, k.conflict)).solutions, 0);
+}
+
+// The suggestion for a 28x28 benchmark board with 65 % of its cells open takes far more
+// than a few seconds to thin out (each placement kept is a hard call to CaDiCaL): when the
+// bound comes first, the placements left are given all the same, not marked minimal, and
+// still make the puzzle unique.
+TEST(ExactMaker, ABoundThatCutsTheThinningShortLeavesPlacementsThatStillMend) {
+    std::ifstream in(ANA_BENCH_DATA "/exact/sudoku28.txt");
+    ASSERT_TRUE(in) << ANA_BENCH_DATA "/exact/sudoku28.txt";
+    std::string line, cells;
+    while (std::getline(in, line)) {
+        if (line.rfind("65-1:", 0) == 0) cells = line.substr(line.rfind(':') + 1);
+    }
+    ASSERT_EQ(cells.size(), 784u);
+    Puzzle p = boxedPuzzle(28, 7, 4, cells);
+    const exact::Differ d = exact::differingCells(p);
+    ASSERT_TRUE(d.decided);
+    MakerLimits brief;
+    brief.seconds = 3;
+    const exact::Suggestion mend = exact::suggestGivens(p, brief, &d);
+    ASSERT_TRUE(mend.decided);
+    EXPECT_FALSE(mend.minimal);
+    EXPECT_EQ(mend.solutions, 2);
+    ASSERT_FALSE(mend.placements.empty());
+    for (const exact::Placement& m : mend.placements) {
+        EXPECT_EQ(p.givens[static_cast<std::size_t>(m.cell)], 0);
+        EXPECT_EQ(mend.solution[static_cast<std::size_t>(m.cell)], m.value);
+        p.givens[static_cast<std::size_t>(m.cell)] = m.value;
+    }
+    exact::Limits count;
+    count.fixedCells = false;
+    EXPECT_EQ(exact::solve(p, count).solutions, 1);
 }
 
 }  // namespace
