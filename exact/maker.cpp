@@ -471,42 +471,38 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
     // with every other given the solver did not use then. A suspect is in every set
     // without a solution and is never tried.
     std::vector<char> needed = suspect;
+    out.conflictMinimal = true;
     if (plainNone) {
         // The suspects came without the solver: the givens it uses to show there is no
         // solution are where the conflict is looked for, as it is a smaller set than what
-        // the givens settle needs.
+        // the givens settle needs. The solver may take minutes over a set of cells that
+        // must hold more values than it has, though: past the bound the conflict is what
+        // the givens' settling still needs, not known to be minimal.
         a = s.solve(g.assumptions(all));
+        if (a == Answer::kUnknown && limits.stop != nullptr && *limits.stop) return out;
         if (a == Answer::kUnknown) {
-            if (limits.stop != nullptr && *limits.stop) return out;
-            // The solver may take minutes over a set of cells that must hold more values
-            // than it has (a matching sees it at once): the givens what they settle still
-            // needs are a conflict, though it is not known that each of them is needed.
-            for (std::size_t k = 0; k < n; ++k) {
-                if (needed[k]) continue;
-                std::vector<char> kept = core;
-                kept[k] = 0;
-                if (settledNone(kept)) core = kept;
-            }
-            for (std::size_t k = 0; k < n; ++k) {
-                if (core[k]) out.conflict.push_back(g.cells[k]);
-            }
-            out.conflictDecided = true;
-            return out;
+            out.conflictMinimal = false;
+        } else {
+            core = usedGivens(all);
         }
-        core = usedGivens(all);
     }
-    out.conflictMinimal = true;
     for (std::size_t k = 0; k < n; ++k) {
         if (!core[k] || needed[k]) continue;
         std::vector<char> kept = core;
         kept[k] = 0;
+        // A given whose leaving out still settles to no solution goes without a call: the
+        // solver can take seconds to show what a matching sees at once. (Where the givens
+        // do not settle to none, fewer of them never do.)
+        if (plainNone && settledNone(kept)) {
+            core = std::move(kept);
+            continue;
+        }
+        if (!out.conflictMinimal) continue;  // past the bound: the rest stays
         a = s.solve(g.breaking(core, k));
         if (a == Answer::kUnknown) {
-            // The bound came first: the givens left have no solution together still.
+            // The givens left have no solution together still.
             out.conflictMinimal = false;
-            break;
-        }
-        if (a == Answer::kSolution) {
+        } else if (a == Answer::kSolution) {
             needed[k] = 1;
         } else if (s.s.failed(-g.lits[k])) {
             core = kept;
