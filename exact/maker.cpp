@@ -34,8 +34,13 @@ class Session {
     // False when the bound ended the hand-over or the puzzle is malformed.
     bool usable() const { return m_loaded; }
 
-    Answer solve(const std::vector<int>& assumptions) {
+    // The stop flag is set or the time is up.
+    bool pastBound() { return m_bound.terminate(); }
+
+    // mostConflicts, when not negative, ends the call as unknown past that many conflicts.
+    Answer solve(const std::vector<int>& assumptions, int mostConflicts = -1) {
         for (int lit : assumptions) s.assume(lit);
+        if (mostConflicts >= 0) s.limit("conflicts", mostConflicts);
         const int r = s.solve();
         if (r == kSatisfiable) return Answer::kSolution;
         if (r == kUnsatisfiable) return Answer::kNone;
@@ -112,6 +117,11 @@ class Session {
 };
 
 int capOf(const MakerLimits& limits) { return std::clamp(limits.cap, 1, 10000); }
+
+// The conflicts the solver may take to show that givens which settle to no solution have
+// none, before the conflict is looked for by settling first (a second or so on 28x28; the
+// solver's own core is smaller, so it is worth that much).
+constexpr int kCoreConflicts = 20000;
 
 std::vector<int> givenCells(const Puzzle& p) {
     std::vector<int> cells;
@@ -476,14 +486,14 @@ Conflict conflictingGivens(const Puzzle& puzzle, const MakerLimits& limits, Conf
         // The suspects came without the solver: the givens it uses to show there is no
         // solution are where the conflict is looked for, as it is a smaller set than what
         // the givens settle needs. The solver may take minutes over a set of cells that
-        // must hold more values than it has, though: past the bound the conflict is what
-        // the givens' settling still needs, not known to be minimal.
-        a = s.solve(g.assumptions(all));
-        if (a == Answer::kUnknown && limits.stop != nullptr && *limits.stop) return out;
-        if (a == Answer::kUnknown) {
-            out.conflictMinimal = false;
-        } else {
+        // must hold more values than it has, though: where it cannot show it soon, the
+        // givens are left out below as far as their settling allows first.
+        a = s.solve(g.assumptions(all), kCoreConflicts);
+        if (a != Answer::kUnknown) {
             core = usedGivens(all);
+        } else if (s.pastBound()) {
+            if (limits.stop != nullptr && *limits.stop) return out;
+            out.conflictMinimal = false;  // what the settling needs, not known to be minimal
         }
     }
     for (std::size_t k = 0; k < n; ++k) {

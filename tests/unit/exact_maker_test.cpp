@@ -220,18 +220,21 @@ TEST(ExactMaker, APigeonholeHasNoSuspectAtOnce) {
     }
 }
 
-// Asked for a conflict, the solver cannot show within the bound that the pigeonhole's
-// givens have no solution; what they settle can, and the givens it still needs when as
-// many as may go are left out are the conflict, not known to be minimal.
-TEST(ExactMaker, APigeonholesConflictIsWhatItsSettlingNeeds) {
+// Asked for a conflict, the solver cannot show soon that the pigeonhole's givens have no
+// solution; what they settle can, so the givens are left out as far as their settling
+// allows, then each given left is shown needed by a solution without it.
+TEST(ExactMaker, APigeonholesConflictIsFoundBySettlingFirst) {
     const Puzzle p = testing::pigeonholePuzzle(25, 5);
-    MakerLimits limits;
-    limits.seconds = 1;
-    const exact::Conflict k = exact::conflictingGivens(p, limits);
+    const exact::Conflict k = exact::conflictingGivens(p);
     ASSERT_TRUE(k.decided && k.conflictDecided);
-    EXPECT_FALSE(k.conflictMinimal);
+    EXPECT_TRUE(k.conflictMinimal);
     EXPECT_LT(k.conflict.size(), givenCells(p).size());
-    EXPECT_EQ(exact::solve(onlyGivens(p, k.conflict)).solutions, 0);
+    exact::Limits count;
+    count.fixedCells = false;
+    EXPECT_EQ(exact::solve(onlyGivens(p, k.conflict), count).solutions, 0);
+    for (int g : k.conflict) {
+        EXPECT_GT(exact::solve(without(onlyGivens(p, k.conflict), g), count).solutions, 0) << g;
+    }
 }
 
 // A 25x25 puzzle of the benchmark set, mended to one solution by the suggestion, then one
