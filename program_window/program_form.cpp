@@ -207,8 +207,11 @@ void ProgramForm::analyseClicked() {
         return;
     }
     const BoardState before = boardState();
-    // A program that refuses the run says why on the board.
-    if (!m_program.analyseRequest(canvas())) return;
+    // A program that refuses the run says why on the board, until the next edit.
+    if (!m_program.analyseRequest(canvas())) {
+        m_runShown = true;
+        return;
+    }
     // The run writes its answer over the puzzle: Ctrl+Z brings the puzzle back.
     keepStep(before);
     m_runShown = true;

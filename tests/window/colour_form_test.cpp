@@ -626,6 +626,10 @@ void ColourFormTest::refusedColouringSaysWhy() {
     QCOMPARE(w.label(7), QStringLiteral("8"));
     QVERIFY(w.form.control("RadioButton1")->isEnabled());
     w.shot("ana9c-refused");
+    // The reason goes with the next edit, as a run's labels do.
+    w.clickCell(9, 1);
+    QVERIFY2(w.label(3).trimmed().isEmpty(), qPrintable(w.label(3)));
+    w.shot("ana9c-refused-then-edited");
 }
 
 void ColourFormTest::loadThatFailsOrIsCancelled() {
