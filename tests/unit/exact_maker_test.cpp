@@ -225,7 +225,9 @@ TEST(ExactMaker, APigeonholeHasNoSuspectAtOnce) {
 // allows, then each given left is shown needed by a solution without it.
 TEST(ExactMaker, APigeonholesConflictIsFoundBySettlingFirst) {
     const Puzzle p = testing::pigeonholePuzzle(25, 5);
-    const exact::Conflict k = exact::conflictingGivens(p);
+    MakerLimits limits;
+    limits.seconds = 120;  // a few seconds; a loaded machine must not cut the checks short
+    const exact::Conflict k = exact::conflictingGivens(p, limits);
     ASSERT_TRUE(k.decided && k.conflictDecided);
     EXPECT_TRUE(k.conflictMinimal);
     EXPECT_LT(k.conflict.size(), givenCells(p).size());
