@@ -28,11 +28,7 @@ constexpr long long kSearchTries = 100000;
 
 Verdict decide(const Encoding& e, const Limits& limits, Clock::time_point start) {
     Verdict verdict;
-    auto finish = [&](bool decided) {
-        verdict.decided = decided;
-        verdict.seconds = secondsSince(start);
-        return verdict;
-    };
+    auto finish = [&](bool decided) { return ended(verdict, decided, start); };
     if (e.status == Encoding::Status::kMalformed) return finish(false);
     if (e.status == Encoding::Status::kNoSolution) return finish(true);
 
@@ -124,9 +120,7 @@ Verdict solve(const Puzzle& puzzle, const Limits& limits) {
     std::vector<uint64_t> settled;
     if (wellFormed(puzzle) && !settleGivens(puzzle, settled)) {
         Verdict none;
-        none.decided = true;
-        none.seconds = secondsSince(start);
-        return none;
+        return ended(none, true, start);
     }
     return decide(encode(puzzle), limits, start);
 }

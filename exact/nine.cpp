@@ -457,11 +457,7 @@ bool isClassicNine(const Puzzle& p) {
 Verdict nineVerdict(const Puzzle& p, const Limits& limits) {
     const Clock::time_point start = Clock::now();
     Verdict verdict;
-    auto finish = [&](bool decided) {
-        verdict.decided = decided;
-        verdict.seconds = secondsSince(start);
-        return verdict;
-    };
+    auto finish = [&](bool decided) { return ended(verdict, decided, start); };
     Bound bound(limits.stop, start, limits.seconds);
     if (bound.terminate()) return finish(false);  // stopped before it began
     Board root = startingBoard(p);

@@ -15,6 +15,13 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start);
 
+// The verdict as a search ends it: decided or not, with the seconds since start.
+inline Verdict ended(Verdict& verdict, bool decided, Clock::time_point start) {
+    verdict.decided = decided;
+    verdict.seconds = secondsSince(start);
+    return verdict;
+}
+
 // Polled by the solver while it works: the stop flag and the time bound end a call at
 // once, and the solver then answers "unknown".
 class Bound : public CaDiCaL::Terminator {

@@ -492,11 +492,7 @@ std::optional<Verdict> searchVerdict(const Puzzle& p, const Limits& limits, long
     if (!wellFormed(p)) return std::nullopt;
     const Clock::time_point start = Clock::now();
     Verdict verdict;
-    auto finish = [&](bool decided) {
-        verdict.decided = decided;
-        verdict.seconds = secondsSince(start);
-        return verdict;
-    };
+    auto finish = [&](bool decided) { return ended(verdict, decided, start); };
     Search& search = searchFor(p);
     search.resetTries();
     std::vector<Mask> can;
